@@ -1,1 +1,1 @@
-target_sources(quarvel_engine PRIVATE)
+target_sources(quarvel_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/dbase_table.cpp)
