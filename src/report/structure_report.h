@@ -1,0 +1,97 @@
+#pragma once
+
+// One table's structure report as one print job: the run, the page frame and the field list.
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "printing/printer.h"
+#include "report/page_geometry.h"
+#include "report/print_font.h"
+#include "report/report_context.h"
+#include "report/report_ui.h"
+
+class SettingsFile;
+namespace engine {
+class Session;
+}
+namespace tabledesc {
+class FieldTexts;
+}
+
+class StructureReport {
+public:
+    // settings, session, ui and printFont are the program's own and must outlive the report.
+    // Protected tables are opened with the session's passwords; when none fits, the session's
+    // password prompt is asked (its cancel fails the run as a table that cannot be opened).
+    StructureReport(SettingsFile& settings, engine::Session& session, ReportUi& ui, const PrintFont& printFont);
+    ~StructureReport();
+    StructureReport(const StructureReport&) = delete;
+    StructureReport& operator=(const StructureReport&) = delete;
+
+    // The folder of the tables; PrintTableStructure's file names are taken from it.
+    void SetTableDirectory(const QString& directory);
+    const QString& TableDirectory() const { return context.TableDirectory; }
+
+    // The printer the next run prints on. A run needs one.
+    void SetPrinter(std::unique_ptr<printing::Printer> printer);
+    printing::Printer* CurrentPrinter() const { return printer.get(); }
+
+    // True from the start of a run to its end; a run asked for meanwhile is refused.
+    bool IsPrinting() const { return running; }
+
+    // Prints the report of TableDirectory + fileName (a file name without folder). False when the table
+    // could not be opened, analysed, read or printed (the user has seen why), or when another run is going on.
+    bool PrintTableStructure(const QString& fileName);
+
+    // The engine's or printer's own words for the last failure (for the command line's error line); empty after success.
+    const QString& LastFailureDetail() const { return lastFailureDetail; }
+
+    // Today's date for the footer; tests fix it.
+    void SetDateSource(std::function<QDate()> today);
+
+    const ReportContext& Context() const { return context; }
+
+private:
+    void ReadPrintOptions();
+    void PrintReport(const QString& fileName);
+    void ReadColumnOrder();
+    void RunPageLoop();
+    void CloseTable();
+    void FailPrinting(const QString& message);
+
+    void PlaceColumn(int position);
+    QString FitText(int width, const QString& text);
+    void PrintPageFooter();
+    void StartReportPage(int page);
+    void PrintFieldListHeader();
+    void PrepareRowDrawing();
+    void PrintFieldRow(int fieldIndex, int lineOnPage);
+    void DrawRowBox(int textTop);
+    // Filled by the information block and index section work.
+    void PrintTableInfoBlock();
+    void PrintIndexSection(int line, int linesPerPage, int firstPageLines, int rowHeight);
+
+    SettingsFile& settings;
+    engine::Session& session;
+    ReportUi& ui;
+    const PrintFont& printFont;
+    std::unique_ptr<printing::Printer> printer;
+    std::function<QDate()> today;
+
+    ReportContext context;
+    bool running = false;
+    QString lastFailureDetail;
+
+    // Values of the current run.
+    printing::Canvas* canvas = nullptr;
+    QString fileName;
+    std::unique_ptr<tabledesc::FieldTexts> fieldTexts;
+    VerticalGeometry geometry;
+    std::array<int, kFieldColumnCount> separatorX{};
+    int fieldIndex = 0;
+    int lineOnPage = 0;
+};
