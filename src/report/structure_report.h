@@ -24,10 +24,11 @@ class FieldTexts;
 
 class StructureReport {
 public:
-    // settings, session, ui and printFont are the program's own and must outlive the report.
+    // The settings file, session, screen and printing font are the program's own and must outlive the report.
     // Protected tables are opened with the session's passwords; when none fits, the session's
     // password prompt is asked (its cancel fails the run as a table that cannot be opened).
-    StructureReport(SettingsFile& settings, engine::Session& session, ReportUi& ui, const PrintFont& printFont);
+    StructureReport(SettingsFile& settingsFile, engine::Session& databaseSession, ReportUi& reportUi,
+                    const PrintFont& programPrintFont);
     ~StructureReport();
     StructureReport(const StructureReport&) = delete;
     StructureReport& operator=(const StructureReport&) = delete;
@@ -57,7 +58,7 @@ public:
 
 private:
     void ReadPrintOptions();
-    void PrintReport(const QString& fileName);
+    void PrintReport();
     void ReadColumnOrder();
     void RunPageLoop();
     void CloseTable();

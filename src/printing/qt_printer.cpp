@@ -1,0 +1,215 @@
+#include "printing/qt_printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+
+#include "printing/cups_submit.h"
+
+namespace printing {
+namespace {
+
+// At 300 dpi the report's fixed offsets (25 units, 8-unit pens) have their intended size; a printer's
+// native 1200 dpi would shrink the page to a quarter.
+constexpr int kResolution = 300;
+// What a typical office printer cannot reach at the paper's edges; PDF pages get the same frame.
+constexpr double kPdfMarginMillimetres = 6.35;
+
+QPageSize LocalPaperSize() {
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                         : QPageSize::A4);
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+QtPrinter::QtPrinter(QString pdfFolder, QString cupsName)
+    : folder(std::move(pdfFolder)),
+      systemPrinterName(std::move(cupsName)),
+      device(QPrinter::HighResolution),
+      pen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin),
+      brush(Qt::white) {
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setResolution(kResolution);
+    device.setCreator(QStringLiteral("Quarvel 1.6"));
+}
+
+QtPrinter::~QtPrinter() { Abort(); }
+
+std::unique_ptr<QtPrinter> QtPrinter::PdfFolder(const QString& folder) {
+    std::unique_ptr<QtPrinter> printer(new QtPrinter(folder, {}));
+    const QMarginsF margins(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
+                            kPdfMarginMillimetres);
+    printer->device.setPageLayout(
+        QPageLayout(LocalPaperSize(), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+    return printer;
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::SystemPrinter(const QString& name) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull()) throw EPrinter("there is no printer named " + Utf8(name));
+    std::unique_ptr<QtPrinter> printer(new QtPrinter({}, name));
+    // The printer's own paper and unprintable margins, from CUPS.
+    const QPrinter native(info, QPrinter::HighResolution);
+    printer->device.setPageLayout(native.pageLayout());
+    return printer;
+}
+
+QString QtPrinter::Name() const {
+    return systemPrinterName.isEmpty() ? QStringLiteral("PDF files in %1").arg(folder) : systemPrinterName;
+}
+
+void QtPrinter::SetTitle(const QString& title) { device.setDocName(title); }
+
+void QtPrinter::SetOrientation(Orientation orientation) {
+    device.setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+void QtPrinter::BeginDoc() {
+    if (Printing()) throw EPrinter("a job is already printing on " + Utf8(Name()));
+    const QString spoolFolder = systemPrinterName.isEmpty() ? folder : QDir::tempPath();
+    // Beside its final place, so that finishing the job is a rename within one file system.
+    spoolFile = std::make_unique<QTemporaryFile>(spoolFolder + QStringLiteral("/.quarvel-XXXXXX.pdf"));
+    if (!spoolFile->open()) {
+        spoolFile.reset();
+        throw EPrinter("cannot write in " + Utf8(QDir::toNativeSeparators(spoolFolder)));
+    }
+    spoolFile->close();
+    device.setOutputFileName(spoolFile->fileName());
+    if (!painter.begin(&device)) {
+        spoolFile.reset();
+        throw EPrinter("cannot start a job on " + Utf8(Name()));
+    }
+    pageNumber = 1;
+    font = QFont(QStringLiteral("Arial"), 10);
+    pen.setWidth(1);
+    brush = QBrush(Qt::white);
+    ApplyFont();
+    painter.setPen(pen);
+    painter.setBrush(brush);
+}
+
+void QtPrinter::NewPage() {
+    RequireJob();
+    if (!device.newPage()) throw EPrinter("cannot start a new page on " + Utf8(Name()));
+    ++pageNumber;
+}
+
+void QtPrinter::EndDoc() {
+    RequireJob();
+    if (!painter.end()) {
+        spoolFile.reset();
+        throw EPrinter("cannot finish the job on " + Utf8(Name()));
+    }
+    pageNumber = 0;
+    try {
+        Deliver();
+    } catch (...) {
+        spoolFile.reset();
+        throw;
+    }
+    spoolFile.reset();
+}
+
+void QtPrinter::Deliver() {
+    if (!systemPrinterName.isEmpty()) {
+        SubmitToCups(systemPrinterName, spoolFile->fileName(), device.docName());
+        return;
+    }
+    // Only the last part of the name: a document name never moves the file out of the folder.
+    QString baseName = QFileInfo(documentFileName).fileName();
+    if (baseName.isEmpty()) baseName = QStringLiteral("report");
+    const QString target = QDir(folder).filePath(baseName + QStringLiteral(".pdf"));
+    spoolFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther);
+    // rename() replaces an older report of the same table in one step.
+    if (std::rename(QFile::encodeName(spoolFile->fileName()).constData(), QFile::encodeName(target).constData()) !=
+        0) {
+        throw EPrinter("cannot write " + Utf8(QDir::toNativeSeparators(target)));
+    }
+    spoolFile->setAutoRemove(false);
+}
+
+void QtPrinter::Abort() noexcept {
+    if (painter.isActive()) painter.end();
+    spoolFile.reset();
+    pageNumber = 0;
+}
+
+void QtPrinter::RequireJob() const {
+    if (!Printing()) throw EPrinter("no job is printing on " + Utf8(Name()));
+}
+
+int QtPrinter::PageWidth() const { return device.pageLayout().paintRectPixels(device.resolution()).width(); }
+int QtPrinter::PageHeight() const { return device.pageLayout().paintRectPixels(device.resolution()).height(); }
+
+void QtPrinter::ApplyFont() {
+    if (painter.isActive()) painter.setFont(font);
+}
+
+void QtPrinter::SetFontName(const QString& name) {
+    font.setFamily(name);
+    ApplyFont();
+}
+
+void QtPrinter::SetFontSize(int points) {
+    font.setPointSize(points > 0 ? points : 1);
+    ApplyFont();
+}
+
+void QtPrinter::SetBold(bool bold) {
+    font.setBold(bold);
+    ApplyFont();
+}
+
+int QtPrinter::TextWidth(const QString& text) { return QFontMetrics(font, &device).horizontalAdvance(text); }
+
+int QtPrinter::TextHeight(const QString&) { return QFontMetrics(font, &device).height(); }
+
+void QtPrinter::TextOut(int x, int y, const QString& text) {
+    RequireJob();
+    painter.drawText(QPoint(x, y + QFontMetrics(font, &device).ascent()), text);
+}
+
+void QtPrinter::Rectangle(int x1, int y1, int x2, int y2) {
+    RequireJob();
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
+}
+
+void QtPrinter::Line(int x1, int y1, int x2, int y2) {
+    RequireJob();
+    painter.setPen(pen);
+    painter.drawLine(x1, y1, x2, y2);
+}
+
+void QtPrinter::SetPenWidth(int width) { pen.setWidth(width); }
+
+void QtPrinter::SetBrushColor(Rgb color) { brush = QBrush(QColor(color.red, color.green, color.blue)); }
+
+void QtPrinter::SetBrushStyle(BrushStyle style) {
+    brush.setStyle(style == BrushStyle::Solid ? Qt::SolidPattern : Qt::NoBrush);
+}
+
+void QtPrinter::SetTransparentTextBackground() {
+    if (painter.isActive()) painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+QStringList SystemPrinterNames() { return QPrinterInfo::availablePrinterNames(); }
+
+QString DefaultSystemPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+
+std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder) {
+    const QString name = DefaultSystemPrinterName();
+    if (name.isEmpty()) return QtPrinter::PdfFolder(fallbackFolder);
+    return QtPrinter::SystemPrinter(name);
+}
+
+}  // namespace printing

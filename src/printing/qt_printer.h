@@ -1,0 +1,83 @@
+#pragma once
+
+// Printing with Qt: every job is drawn into a PDF at 300 dpi, then either kept as <table file>.pdf in a
+// folder or handed to a system printer through CUPS. Drawing into a file first is what lets a job be
+// aborted without a trace: nothing leaves the machine or lands in the folder before EndDoc.
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "printing/printer.h"
+
+class QTemporaryFile;
+
+namespace printing {
+
+class QtPrinter final : public Printer, public Canvas {
+public:
+    // Jobs become PDF files in folder, each named after its document's file name with ".pdf" added.
+    static std::unique_ptr<QtPrinter> PdfFolder(const QString& folder);
+    // Jobs go to the named CUPS printer. Throws EPrinter when there is no such printer.
+    static std::unique_ptr<QtPrinter> SystemPrinter(const QString& name);
+    ~QtPrinter() override;
+
+    // The device, for a printer set-up dialog.
+    QPrinter& Device() { return device; }
+
+    QString Name() const override;
+    void SetTitle(const QString& title) override;
+    void SetDocumentFileName(const QString& fileName) override { documentFileName = fileName; }
+    void SetOrientation(Orientation orientation) override;
+    void BeginDoc() override;
+    void NewPage() override;
+    void EndDoc() override;
+    void Abort() noexcept override;
+    bool Printing() const override { return painter.isActive(); }
+    int PageNumber() const override { return pageNumber; }
+    int PageWidth() const override;
+    int PageHeight() const override;
+    Canvas& GetCanvas() override { return *this; }
+
+    void SetFontName(const QString& name) override;
+    void SetFontSize(int points) override;
+    void SetBold(bool bold) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    void SetPenWidth(int width) override;
+    void SetBrushColor(Rgb color) override;
+    void SetBrushStyle(BrushStyle style) override;
+    void SetTransparentTextBackground() override;
+
+private:
+    QtPrinter(QString pdfFolder, QString cupsName);
+    void ApplyFont();
+    void RequireJob() const;
+    void Deliver();
+
+    QString folder;             // PDF printer: where the files go
+    QString systemPrinterName;  // system printer: its CUPS name
+    QString documentFileName;
+    QPrinter device;
+    QPainter painter;
+    QFont font;
+    QPen pen;
+    QBrush brush;
+    std::unique_ptr<QTemporaryFile> spoolFile;
+    int pageNumber = 0;
+};
+
+// The names of the system's printers, and the default one (empty when there is none).
+QStringList SystemPrinterNames();
+QString DefaultSystemPrinterName();
+
+// The system's default printer; when the system has none, PDF files in fallbackFolder.
+std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder);
+
+}  // namespace printing

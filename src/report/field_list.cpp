@@ -1,0 +1,76 @@
+// The field list: the bold header row on every page and one boxed row per field.
+
+#include "report/structure_report.h"
+#include "tabledesc/field_texts.h"
+
+void StructureReport::DrawRowBox(int textTop) {
+    const int top = textTop - geometry.rowHeight / 4;
+    const int bottom = top + geometry.rowHeight;
+    canvas->Rectangle(context.LeftMargin - 25, top, context.LeftMargin + kTableUnits * context.ColumnUnit, bottom);
+    for (std::size_t position = 1; position < kFieldColumnCount; ++position) {
+        const int x = context.LeftMargin + separatorX[position];
+        canvas->Line(x, top, x, bottom);
+    }
+}
+
+void StructureReport::PrintFieldListHeader() {
+    canvas->SetBold(true);
+    for (const auto& column : kFieldColumns) {
+        canvas->TextOut(context.LeftMargin + context.ColumnX[ColumnSlot(column.column)], context.ListTop,
+                        FitText(column.width, QString::fromLatin1(column.caption)));
+    }
+    if (context.PrintGrid) {
+        canvas->SetPenWidth(8);
+        DrawRowBox(context.ListTop);
+    }
+}
+
+void StructureReport::PrepareRowDrawing() {
+    context.ZebraToggle = false;
+    canvas->SetBrushColor(printing::kWhite);
+    canvas->SetTransparentTextBackground();
+    canvas->SetBrushStyle(printing::BrushStyle::Clear);
+    canvas->SetPenWidth(1);
+    canvas->SetBold(false);
+}
+
+void StructureReport::PrintFieldRow(int index, int line) {
+    const int y = context.ListTop + (line + 1) * geometry.rowHeight;
+    if (context.PrintGrid) {
+        if (context.PrintZebraPattern) {
+            if (context.ZebraToggle) {
+                canvas->SetBrushColor(printing::kWhite);
+                canvas->SetBrushStyle(printing::BrushStyle::Clear);
+            } else {
+                const auto grey = static_cast<std::uint8_t>(context.ZebraGrey);
+                canvas->SetBrushColor(printing::Rgb{grey, grey, grey});
+            }
+        }
+        DrawRowBox(y);
+        if (context.PrintZebraPattern) {
+            context.ZebraToggle = !context.ZebraToggle;
+            if (!context.ZebraToggle) {
+                canvas->SetBrushColor(printing::kWhite);
+                canvas->SetBrushStyle(printing::BrushStyle::Clear);
+            }
+            canvas->SetTransparentTextBackground();
+        }
+    }
+
+    const engine::Field& field = context.TablePrn->Fields()[static_cast<std::size_t>(index)];
+    const auto cell = [&](FieldColumn column, const QString& text, int xOffset = 0) {
+        const auto& info = kFieldColumns[ColumnSlot(column)];
+        canvas->TextOut(context.LeftMargin + context.ColumnX[ColumnSlot(column)] + xOffset, y,
+                        FitText(info.width, text));
+    };
+    cell(FieldColumn::Number, QString::number(index + context.FirstFieldNumber));
+    cell(FieldColumn::Name, QString::fromStdString(field.FieldName));
+    cell(FieldColumn::Type, fieldTexts->FieldTypeName(index, field.FieldType));
+    cell(FieldColumn::Size, QString::number(field.size));
+    cell(FieldColumn::MinVal, fieldTexts->MinValueText(index, field.FieldType));
+    cell(FieldColumn::MaxVal, fieldTexts->MaxValueText(index, field.FieldType));
+    cell(FieldColumn::DefVal, fieldTexts->DefaultValueText(index, field.FieldType));
+    // The mark stands one column unit into its column, under the caption's end.
+    cell(FieldColumn::Index, tabledesc::IndexMarkText(field.isKeyField, context.IndexMarker),
+         context.ColumnUnit - 25);
+}

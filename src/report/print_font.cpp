@@ -1,0 +1,12 @@
+#include "report/print_font.h"
+
+#include <cstdint>
+
+#include "settings/settings_file.h"
+
+PrintFont PrintFont::Read(const SettingsFile& settings) {
+    PrintFont font;
+    font.name = QString::fromStdString(settings.ReadText("FONT", "Name", "Arial"));
+    font.size = static_cast<std::int16_t>(settings.ReadNumber("FONT", "Size", 10));
+    return font;
+}

@@ -1,0 +1,201 @@
+#include "report/structure_report.h"
+
+#include <QFile>
+#include <cstdint>
+#include <stdexcept>
+
+#include "engine/errors.h"
+#include "engine/table.h"
+#include "report/print_options.h"
+#include "settings/settings_file.h"
+#include "tabledesc/field_texts.h"
+
+namespace {
+
+const QString kOpenFailed = QStringLiteral("Error opening table to print!\r\n");
+const QString kAnalyzeFailed = QStringLiteral("Unable to analyze table to print!\r\n");
+const QString kPrintFailed = QStringLiteral("Error printing table structure!\r\n");
+const QString kReadFailed = QStringLiteral("Error reading table structure!\r\n");
+
+constexpr qsizetype kZebraPatternMaxLength = 5;
+
+// Marks a run as going on for as long as it lasts, however it ends.
+class RunningGuard {
+public:
+    explicit RunningGuard(bool& flag) : running(flag) { running = true; }
+    ~RunningGuard() { running = false; }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+
+private:
+    bool& running;
+};
+
+}  // namespace
+
+StructureReport::StructureReport(SettingsFile& settingsFile, engine::Session& databaseSession, ReportUi& reportUi,
+                                 const PrintFont& programPrintFont)
+    : settings(settingsFile),
+      session(databaseSession),
+      ui(reportUi),
+      printFont(programPrintFont),
+      today([] { return QDate::currentDate(); }) {}
+
+StructureReport::~StructureReport() = default;
+
+void StructureReport::SetTableDirectory(const QString& directory) {
+    context.TableDirectory = directory;
+    if (!directory.isEmpty() && !directory.endsWith(u'/')) context.TableDirectory += u'/';
+}
+
+void StructureReport::SetPrinter(std::unique_ptr<printing::Printer> newPrinter) {
+    if (running) throw std::logic_error("the printer cannot change while a report prints");
+    printer = std::move(newPrinter);
+}
+
+void StructureReport::SetDateSource(std::function<QDate()> source) { today = std::move(source); }
+
+bool StructureReport::PrintTableStructure(const QString& tableFileName) {
+    if (!printer) throw std::logic_error("a report needs a printer");
+    // A report asked for from inside another one (events are let through while a job spools) would wait
+    // for a job that cannot end while it waits.
+    if (running) {
+        ui.Beep();
+        return false;
+    }
+    RunningGuard guard(running);
+    lastFailureDetail.clear();
+    fileName = tableFileName;
+
+    while (printer->Printing()) ui.ProcessPendingEvents();
+
+    try {
+        CloseTable();
+        const QString path = context.TableDirectory + fileName;
+        context.TablePrn = engine::Table::Open(QFile::encodeName(path).toStdString(), session);
+        if (engine::GetTableProperties(*context.TablePrn, context.TableProps) != engine::kEngineOk) {
+            throw engine::EDatabaseError("the table's properties cannot be read");
+        }
+    } catch (const engine::EDatabaseError& error) {
+        lastFailureDetail = QString::fromStdString(error.what());
+        ui.Beep();
+        ui.ShowError(kOpenFailed);
+        return false;
+    }
+
+    if (engine::GetFieldDescriptors(*context.TablePrn, context.FieldDescs) != engine::kEngineOk) {
+        lastFailureDetail = QStringLiteral("the field descriptors cannot be read");
+        ui.Beep();
+        ui.ShowError(kAnalyzeFailed);
+        return false;
+    }
+
+    ReadPrintOptions();
+    printer->SetOrientation(settings.ReadFlag("Options", "Portrait", true) ? printing::Orientation::Portrait
+                                                                           : printing::Orientation::Landscape);
+    context.RowSpacing = context.PrintGrid ? 25 : 5;
+
+    try {
+        PrintReport();
+    } catch (const printing::EPrinter& error) {
+        lastFailureDetail = QString::fromStdString(error.what());
+        FailPrinting(kPrintFailed);
+        return false;
+    } catch (const engine::EDatabaseError& error) {
+        lastFailureDetail = QString::fromStdString(error.what());
+        FailPrinting(kReadFailed);
+        return false;
+    } catch (...) {
+        // Not ours to report, but no job, pop-up or hourglass may outlive the run.
+        printer->Abort();
+        ui.SetArrowCursor();
+        ui.HideProgress();
+        CloseTable();
+        throw;
+    }
+    return true;
+}
+
+void StructureReport::ReadPrintOptions() {
+    context.PrintPageNr = settings.ReadFlag("Options", "PrintPageNr", true);
+    context.PrintDate = settings.ReadFlag("Options", "PrintDate", true);
+    context.PrintGrid = settings.ReadFlag("Options", "PrintGrid", true);
+    context.PrintHeader = settings.ReadFlag("Options", "PrintHeader", true);
+    context.SecondaryIndex = settings.ReadFlag("Options", "SecondaryIndex", true);
+    context.PrintZebraPattern = settings.ReadFlag("Options", "PrintZebraPattern", true);
+
+    const std::int32_t firstFieldNumber = settings.ReadNumber("Options", "OffsetFirstField", 0);
+    context.FirstFieldNumber = static_cast<std::int16_t>(firstFieldNumber);
+    if (firstFieldNumber == 0) settings.WriteNumber("Options", "OffsetFirstField", 0);
+
+    context.ZebraPatternText =
+        QString::fromStdString(settings.ReadText("Options", "ColorZebraPattern", "10%")).left(kZebraPatternMaxLength);
+    context.ZebraGrey = ZebraGreyFromText(context.ZebraPatternText);
+
+    context.IndexMarker = FirstCharacter(QString::fromStdString(settings.ReadText("Options", "IndexChar", "*")));
+    if (context.IndexMarker == u"*") settings.WriteText("Options", "IndexChar", "*");
+}
+
+void StructureReport::PrintReport() {
+    ui.SetWaitCursor();
+    ui.ShowProgress(QStringLiteral("Printing structure of table %1...").arg(fileName));
+    ui.UpdateMainWindow();
+    printer->SetTitle(QStringLiteral("Quarvel : ") + fileName);
+    printer->SetDocumentFileName(fileName);
+    printer->BeginDoc();
+
+    canvas = &printer->GetCanvas();
+    canvas->SetBrushStyle(printing::BrushStyle::Clear);
+    canvas->SetFontName(printFont.name);
+    canvas->SetFontSize(printFont.size);
+
+    const HorizontalGeometry horizontal = ComputeHorizontalGeometry(printer->PageWidth());
+    context.LeftMargin = horizontal.leftMargin;
+    context.ColumnUnit = horizontal.columnUnit;
+    ReadColumnOrder();
+    context.NextColumnX = 0;
+    for (int position = 0; position < static_cast<int>(kFieldColumnCount); ++position) {
+        separatorX[static_cast<std::size_t>(position)] = context.NextColumnX - 25;
+        PlaceColumn(position);
+    }
+
+    fieldTexts = std::make_unique<tabledesc::FieldTexts>(*context.TablePrn, context.FieldDescs,
+                                                         context.TableProps.validityCheckCount);
+    geometry = ComputeVerticalGeometry(canvas->TextHeight(QStringLiteral("Dummy")), context.RowSpacing,
+                                       printer->PageHeight(), context.PrintHeader,
+                                       static_cast<int>(context.TablePrn->Fields().size()));
+    context.ListTop = geometry.listTop;
+    fieldIndex = 0;
+    lineOnPage = 0;
+
+    RunPageLoop();
+    if (context.SecondaryIndex) {
+        PrintIndexSection(lineOnPage, geometry.linesPerPage, geometry.firstPageLines, geometry.rowHeight);
+    }
+
+    printer->EndDoc();
+    ui.HideProgress();
+    CloseTable();
+    ui.SetArrowCursor();
+}
+
+void StructureReport::ReadColumnOrder() {
+    for (const auto& column : kFieldColumns) {
+        context.ColumnOrder[ColumnSlot(column.column)] =
+            static_cast<std::int16_t>(settings.ReadNumber("Order", column.orderKey, column.defaultPosition));
+    }
+}
+
+void StructureReport::FailPrinting(const QString& message) {
+    ui.Beep();
+    printer->Abort();
+    ui.SetArrowCursor();
+    ui.HideProgress();
+    ui.ShowError(message);
+    CloseTable();
+}
+
+void StructureReport::CloseTable() {
+    fieldTexts.reset();
+    context.TablePrn.reset();
+}
