@@ -9,12 +9,12 @@
 
 // Raised when the file system refuses a write: "Unable to write to <file>".
 class ESettingsWriteError : public std::runtime_error {
-public:
+  public:
     explicit ESettingsWriteError(const std::string& fileName);
 };
 
 class SettingsFile {
-public:
+  public:
     // Opening reads and creates nothing; the file need not exist.
     explicit SettingsFile(std::string path);
 
@@ -33,6 +33,6 @@ public:
     std::vector<std::string> ReadSectionEntries(const std::string& section) const;
     void DeleteSection(const std::string& section);
 
-private:
+  private:
     std::string path_;
 };
