@@ -1,0 +1,123 @@
+// The Qt backend: one PDF per job named after the table, its title, nothing left by an aborted job,
+// and metrics of a 300 dpi device.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "printing/qt_printer.h"
+
+namespace {
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void PrintOnePage(printing::Printer& printer, const QString& fileName) {
+    printer.SetTitle(QStringLiteral("Quarvel : ") + fileName);
+    printer.SetDocumentFileName(fileName);
+    printer.BeginDoc();
+    printer.GetCanvas().TextOut(100, 100, QStringLiteral("Hello"));
+}
+
+TEST(QtPdfPrinter, WritesOnePdfPerJobNamedAfterTheTableWithTheJobTitle) {
+    QTemporaryDir folder;
+    auto printer = printing::QtPrinter::PdfFolder(folder.path());
+    PrintOnePage(*printer, QStringLiteral("CUSTOMER.DB"));
+    EXPECT_TRUE(printer->Printing());
+    printer->EndDoc();
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList{QStringLiteral("CUSTOMER.DB.pdf")});
+
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("CUSTOMER.DB.pdf"))});
+    ASSERT_TRUE(pdfinfo.waitForFinished());
+    EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains("Quarvel : CUSTOMER.DB"));
+}
+
+TEST(QtPdfPrinter, AbortedJobLeavesNoFileAndKeepsAnOlderReport) {
+    QTemporaryDir folder;
+    QFile older(folder.filePath(QStringLiteral("ORDERS.DB.pdf")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older report");
+    older.close();
+
+    auto printer = printing::QtPrinter::PdfFolder(folder.path());
+    PrintOnePage(*printer, QStringLiteral("ORDERS.DB"));
+    printer->NewPage();
+    printer->Abort();
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList{QStringLiteral("ORDERS.DB.pdf")});
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), QByteArray("older report"));
+}
+
+TEST(QtPdfPrinter, DocumentNameNeverLeavesTheFolder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("out")));
+    auto printer = printing::QtPrinter::PdfFolder(folder.filePath(QStringLiteral("out")));
+    PrintOnePage(*printer, QStringLiteral("../escape.db"));
+    printer->EndDoc();
+    EXPECT_EQ(FolderEntries(folder.filePath(QStringLiteral("out"))), QStringList{QStringLiteral("escape.db.pdf")});
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("escape.db.pdf"))));
+}
+
+TEST(QtPdfPrinter, FolderThatCannotBeWrittenIsAPrinterError) {
+    auto printer = printing::QtPrinter::PdfFolder(QStringLiteral("/nonexistent/quarvel"));
+    printer->SetDocumentFileName(QStringLiteral("A.DB"));
+    EXPECT_THROW(printer->BeginDoc(), printing::EPrinter);
+    EXPECT_FALSE(printer->Printing());
+}
+
+TEST(QtPdfPrinter, PagesCountAndDrawingNeedsAJob) {
+    QTemporaryDir folder;
+    auto printer = printing::QtPrinter::PdfFolder(folder.path());
+    EXPECT_THROW(printer->GetCanvas().TextOut(0, 0, QStringLiteral("x")), printing::EPrinter);
+    EXPECT_THROW(printer->NewPage(), printing::EPrinter);
+    PrintOnePage(*printer, QStringLiteral("A.DB"));
+    EXPECT_EQ(printer->PageNumber(), 1);
+    printer->NewPage();
+    EXPECT_EQ(printer->PageNumber(), 2);
+    printer->EndDoc();
+}
+
+TEST(QtPdfPrinter, MeasuresOnA300DpiDevice) {
+    QTemporaryDir folder;
+    auto printer = printing::QtPrinter::PdfFolder(folder.path());
+    // A4 or Letter less 6.35 mm margins, at 300 dots per inch.
+    EXPECT_GT(printer->PageWidth(), 2300);
+    EXPECT_LT(printer->PageWidth(), 2500);
+    EXPECT_GT(printer->PageHeight(), printer->PageWidth());
+    printer->SetOrientation(printing::Orientation::Landscape);
+    EXPECT_GT(printer->PageWidth(), printer->PageHeight());
+
+    auto& canvas = printer->GetCanvas();
+    canvas.SetFontName(QStringLiteral("Arial"));
+    canvas.SetFontSize(10);
+    // 10 points are 41.7 dots at 300 dpi; a font's line height is a little more. On a 96 dpi screen it would be ~15.
+    const int height10 = canvas.TextHeight(QStringLiteral("Dummy"));
+    EXPECT_GE(height10, 42);
+    EXPECT_LE(height10, 56);
+    canvas.SetFontSize(7);
+    EXPECT_LT(canvas.TextHeight(QStringLiteral("Dummy")), height10);
+    const int narrow = canvas.TextWidth(QStringLiteral("Dummy"));
+    canvas.SetBold(true);
+    EXPECT_GT(canvas.TextWidth(QStringLiteral("Dummy")), narrow);
+}
+
+TEST(QtSystemPrinter, UnknownPrinterIsAPrinterError) {
+    EXPECT_THROW(printing::QtPrinter::SystemPrinter(QStringLiteral("no-such-printer-quarvel")), printing::EPrinter);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
