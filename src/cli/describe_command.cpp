@@ -1,0 +1,58 @@
+#include "cli/describe_command.h"
+
+#include <optional>
+
+#include "cli/describe_json.h"
+#include "cli/describe_text.h"
+#include "cli/described_table.h"
+#include "cli/password_input.h"
+#include "engine/errors.h"
+#include "engine/table.h"
+
+namespace cli {
+
+int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream& err, engine::PasswordPrompt prompt) {
+    engine::Session session;
+    if (!options.passwordFile.empty()) {
+        try {
+            for (const std::string& password : ReadPasswordFile(options.passwordFile)) session.AddPassword(password);
+        } catch (const std::exception& error) {
+            err << "quarvel-print: " << error.what() << "\n";
+            return 2;
+        }
+    }
+    // A password typed once serves every later table it opens, as in the desktop program's session.
+    std::optional<std::string> lastAnswer;
+    if (prompt) {
+        session.SetPasswordPrompt([&prompt, &lastAnswer](const std::string& tablePath) {
+            lastAnswer = prompt(tablePath);
+            return lastAnswer;
+        });
+    }
+
+    std::vector<DescribedTable> tables;
+    bool anyFailed = false;
+    for (const std::string& file : options.tables) {
+        lastAnswer.reset();
+        try {
+            const auto table = engine::Table::Open(file, session);
+            tables.push_back(Describe(file, *table));
+            if (lastAnswer) session.AddPassword(*lastAnswer);
+        } catch (const engine::EDatabaseError& error) {
+            DescribedTable failed;
+            failed.file = file;
+            failed.error = error.what();
+            tables.push_back(std::move(failed));
+            anyFailed = true;
+        }
+    }
+
+    if (options.format == DescribeFormat::Json)
+        WriteJson(tables, out);
+    else
+        WriteText(tables, out);
+    out.flush();
+    return anyFailed ? 1 : 0;
+}
+
+}  // namespace cli

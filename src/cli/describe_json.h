@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "cli/described_table.h"
+
+namespace cli {
+
+// One JSON array with an object per table, or {file, error} for a table that could not be read.
+void WriteJson(const std::vector<DescribedTable>& tables, std::ostream& out);
+
+}  // namespace cli

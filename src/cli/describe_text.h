@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "cli/described_table.h"
+
+namespace cli {
+
+// The same facts as the JSON form, laid out for a person: a block per table, fields and indexes as columns.
+void WriteText(const std::vector<DescribedTable>& tables, std::ostream& out);
+
+}  // namespace cli

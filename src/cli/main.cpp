@@ -1,0 +1,23 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/describe_command.h"
+#include "cli/password_input.h"
+#include "cli/print_mode.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (cli::IsHelpCommand(args)) {
+        std::cout << cli::HelpText();
+        return 0;
+    }
+    if (!cli::IsDescribeCommand(args)) return cli::RunPrintMode(args);
+    try {
+        return cli::RunDescribe(cli::ParseDescribeOptions(args), std::cout, std::cerr, cli::TerminalPasswordPrompt());
+    } catch (const cli::UsageError& error) {
+        std::cerr << "quarvel-print: " << error.what() << "\nTry 'quarvel-print --help'.\n";
+        return 2;
+    }
+}

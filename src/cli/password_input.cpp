@@ -1,0 +1,80 @@
+#include "cli/password_input.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace cli {
+
+namespace {
+
+// Turns echo off on a terminal for as long as it lives.
+class EchoOff {
+  public:
+    explicit EchoOff(int terminal) : fd(terminal) {
+        if (tcgetattr(fd, &saved) != 0) return;
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        active = tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
+    }
+    ~EchoOff() {
+        if (active) tcsetattr(fd, TCSAFLUSH, &saved);
+    }
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+  private:
+    int fd;
+    termios saved{};
+    bool active = false;
+};
+
+std::optional<std::string> AskOnTerminal(const std::string& tablePath) {
+    FILE* tty = std::fopen("/dev/tty", "r+");
+    if (!tty) return std::nullopt;
+    std::string answer;
+    bool gotLine = false;
+    {
+        std::fprintf(tty, "Password for %s: ", std::filesystem::path(tablePath).filename().c_str());
+        std::fflush(tty);
+        EchoOff echoOff(fileno(tty));
+        int c;
+        while ((c = std::fgetc(tty)) != EOF) {
+            if (c == '\n') {
+                gotLine = true;
+                break;
+            }
+            if (c != '\r') answer.push_back(static_cast<char>(c));
+        }
+        std::fputc('\n', tty);
+    }
+    std::fclose(tty);
+    if (!gotLine || answer.empty()) return std::nullopt;
+    return answer;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadPasswordFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the password file " + path);
+    std::vector<std::string> passwords;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) passwords.push_back(line);
+    }
+    if (in.bad()) throw std::runtime_error("cannot read the password file " + path);
+    return passwords;
+}
+
+engine::PasswordPrompt TerminalPasswordPrompt() {
+    if (!isatty(STDIN_FILENO)) return {};
+    return AskOnTerminal;
+}
+
+}  // namespace cli

@@ -1,0 +1,67 @@
+#pragma once
+
+// The header shared by every Paradox file kind: tables (.DB), primary indexes (.PX), secondary
+// indexes (.Xnn/.XGn) and their trees (.Ynn/.YGn).
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/paradox/field_types.h"
+
+namespace engine::paradox {
+
+enum FileType : std::uint8_t {
+    kKeyedTable = 0,
+    kPrimaryIndex = 1,
+    kUnkeyedTable = 2,
+    kSecondaryIndex = 3,
+    kSecondaryTree = 4,
+    kSecondaryIndexMaintained = 5,
+    kCompositeIndex = 6,
+    kCompositeTree = 7,
+    kCompositeIndexMaintained = 8,
+};
+
+inline constexpr std::size_t kFixedHeaderSize = 0x58;
+// The fixed part plus the block that files of version 4.0 and later add.
+inline constexpr std::size_t kHeaderProbeSize = 0x78;
+
+struct Header {
+    std::uint16_t recordSize = 0;
+    std::uint16_t headerSize = 0;
+    std::uint8_t fileType = 0;
+    std::uint8_t blockSizeKB = 0;
+    std::uint32_t recordCount = 0;
+    std::uint8_t firstIndexField = 0;  // secondary indexes: table field number of the first index field
+    std::uint16_t keyFieldCount = 0;   // tables: key fields; secondary indexes: index fields + trailing key fields
+    std::uint32_t passwordChecksum = 0;
+    std::uint8_t sortOrder = 0;
+    std::uint8_t changeCounter = 0;  // copied into the .VAL file written with this header
+    std::uint8_t versionId = 0;
+    std::uint8_t auxPasswords = 0;
+    std::uint8_t indexFlags = 0;  // secondary indexes: sort flags
+    bool hasVersion4Block = false;
+    std::uint16_t codePage = 0;  // version 4.0 and later
+
+    std::vector<FieldSpec> fields;
+    std::vector<std::string> fieldNames;      // in the table's code page; tables and secondary indexes only
+    std::vector<std::uint16_t> fieldNumbers;  // version 4.0 and later; tables and secondary indexes only
+    std::string sortOrderName;                // the language driver's symbol; version 4.0 and later
+    std::string indexName;                    // secondary indexes
+};
+
+bool IsTable(std::uint8_t fileType);
+bool IsSecondaryIndex(std::uint8_t fileType);
+// A file version as users know it: "3.0", "3.5", "4.x", "5.x", "7.x".
+std::string VersionText(std::uint8_t versionId);
+
+// Cheap look at the fixed part: a known file type, version and block size. Needs kFixedHeaderSize bytes.
+bool LooksLikeHeader(std::span<const std::uint8_t> head);
+
+// Parses a header from the first bytes of a file (at least its headerSize bytes when the file has them).
+// Throws EDatabaseError "<fileName>: <defect>" for a header that is cut short, inconsistent or absurd.
+Header ParseHeader(std::span<const std::uint8_t> bytes, const std::string& fileName);
+
+}  // namespace engine::paradox

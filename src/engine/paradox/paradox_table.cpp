@@ -1,0 +1,188 @@
+#include "engine/paradox/paradox_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/code_page.h"
+#include "engine/errors.h"
+#include "engine/paradox/header.h"
+#include "engine/paradox/index_files.h"
+#include "engine/paradox/language_drivers.h"
+#include "engine/paradox/password_checksum.h"
+#include "engine/paradox/validity_file.h"
+
+namespace engine::paradox {
+
+namespace {
+
+// A .VAL file keeps its checks first: at most 255 of them, each with its lookup, three values of at most
+// 255 bytes and a picture of at most 255 bytes. Nothing after them is needed.
+constexpr std::size_t kMaxValidityChecksBytes = 0x35 + 255 * (0x1C + 80 + 4 * 255);
+
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+std::uint16_t ClampToU16(std::size_t value) {
+    return static_cast<std::uint16_t>(std::min<std::size_t>(value, 0xFFFF));
+}
+
+// Reads and parses the header of any Paradox file.
+Header ReadHeader(const std::string& path) {
+    const std::string name = FileNameOf(path);
+    auto head = TableFiles::ReadPrefix(path, kFixedHeaderSize);
+    std::size_t headerSize = kFixedHeaderSize;
+    if (head.size() >= 4) headerSize = std::max<std::size_t>(headerSize, head[2] | (head[3] << 8));
+    return ParseHeader(TableFiles::ReadPrefix(path, headerSize), name);
+}
+
+void RequirePassword(const TableFiles& files, std::uint32_t checksum, const Session& session) {
+    for (const std::string& password : session.Passwords())
+        if (PasswordChecksum(password) == checksum) return;
+    if (const PasswordPrompt& prompt = session.GetPasswordPrompt()) {
+        while (auto answer = prompt(files.TablePath()))
+            if (PasswordChecksum(*answer) == checksum) return;
+    }
+    throw EDatabaseError(files.FileName() + ": the table is protected by a password, and no password given matches it");
+}
+
+std::string JoinFieldNames(const std::vector<std::uint16_t>& numbers, const std::vector<std::string>& names) {
+    std::string joined;
+    for (std::uint16_t number : numbers) {
+        if (!joined.empty()) joined += ';';
+        joined += names[number - 1u];
+    }
+    return joined;
+}
+
+IndexDef PrimaryIndexDef(const Header& table, const std::vector<std::string>& names) {
+    IndexDef primary;
+    std::vector<std::uint16_t> keys;
+    for (std::uint16_t i = 1; i <= table.keyFieldCount; ++i) keys.push_back(i);
+    primary.fields = JoinFieldNames(keys, names);
+    primary.options = kIndexPrimary | kIndexUnique;
+    primary.maintained = true;
+    return primary;
+}
+
+IndexDef SecondaryIndexDef(const SecondaryIndex& index, const std::vector<std::string>& names, int codePage) {
+    IndexDef def;
+    // An unnamed single-field index goes by the name of its field.
+    def.name = index.name.empty() ? names[index.fieldNumbers.front() - 1u] : ToUtf8(index.name, codePage);
+    def.fields = JoinFieldNames(index.fieldNumbers, names);
+    if (index.unique) def.options |= kIndexUnique;
+    if (index.descending) def.options |= kIndexDescending;
+    if (index.caseInsensitive) def.options |= kIndexCaseInsensitive;
+    def.maintained = index.maintained;
+    return def;
+}
+
+// Secondary index files in the engine's order: unnamed ones by field number, then named ones by ordinal.
+std::vector<std::string> SecondaryIndexFiles(const TableFiles& files) {
+    auto found = files.Companions(".X??");
+    auto sortKey = [](const std::string& path) {
+        std::string extension = std::filesystem::path(path).extension().string();
+        for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const bool named = extension[2] == 'G';
+        return std::make_pair(named, extension);
+    };
+    std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) { return sortKey(a) < sortKey(b); });
+    return found;
+}
+
+void ReadPrimaryIndex(const TableFiles& files, const Header& table, TableDescription& description) {
+    const auto path = files.Companion(".PX");
+    if (!path) {
+        description.warnings.push_back(files.FileName() + ": the primary index file (.PX) is missing");
+        return;
+    }
+    try {
+        CheckPrimaryIndex(ReadHeader(*path), table, FileNameOf(*path));
+    } catch (const EDatabaseError& error) {
+        description.warnings.push_back(error.what());
+    }
+}
+
+void ReadSecondaryIndexes(const TableFiles& files, const Header& table, int codePage, TableDescription& description) {
+    for (const std::string& path : SecondaryIndexFiles(files)) {
+        try {
+            const SecondaryIndex index = ReadSecondaryIndex(ReadHeader(path), table, FileNameOf(path));
+            description.indexes.push_back(SecondaryIndexDef(index, description.fieldNames, codePage));
+        } catch (const EDatabaseError& error) {
+            description.warnings.push_back(error.what());
+        }
+    }
+}
+
+void ReadValidityChecks(const TableFiles& files, const Header& table, int codePage, TableDescription& description) {
+    const auto path = files.Companion(".VAL");
+    if (!path) return;
+    const std::string name = FileNameOf(*path);
+    try {
+        const auto bytes = TableFiles::ReadPrefix(*path, kMaxValidityChecksBytes);
+        if (!bytes.empty() && bytes[0] != table.changeCounter) {
+            description.warnings.push_back(name +
+                                           ": out of date (written for another state of the table); "
+                                           "its validity checks are not used");
+            return;
+        }
+        description.validityChecks = ParseValidityFile(bytes, name, table.fields, codePage).checks;
+    } catch (const EDatabaseError& error) {
+        description.warnings.push_back(error.what());
+    }
+}
+
+}  // namespace
+
+bool LooksLikeParadoxTable(std::span<const std::uint8_t> head) {
+    return LooksLikeHeader(head) && IsTable(head[4]);
+}
+
+TableDescription ReadParadoxTable(const TableFiles& files, const Session& session, const OpenOptions&) {
+    const Header table = ReadHeader(files.TablePath());
+    if (!IsTable(table.fileType)) throw EDatabaseError(files.FileName() + ": is a Paradox index file, not a table");
+    // Nothing of a protected table is reported without its password.
+    if (table.passwordChecksum != 0) RequirePassword(files, table.passwordChecksum, session);
+
+    TableDescription description;
+    int codePage = 0;
+    if (auto driver = LanguageDriverOf(table)) {
+        description.hasLanguageDriver = true;
+        description.languageDriver = *driver;
+        codePage = TextCodePage(*driver);
+    }
+
+    const std::size_t keyFields = table.fileType == kKeyedTable ? table.keyFieldCount : 0;
+    std::size_t logicalRecordSize = 0;
+    std::size_t primaryKeySize = 0;
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        FieldDescriptor descriptor = *EngineDescriptor(table.fields[i]);
+        descriptor.fieldNumber = static_cast<std::uint16_t>(i + 1);
+        logicalRecordSize += descriptor.length;
+        if (i < keyFields) primaryKeySize += StoredSize(table.fields[i]);
+        description.descriptors.push_back(descriptor);
+        description.fieldNames.push_back(ToUtf8(table.fieldNames[i], codePage));
+        description.keyFields.push_back(i < keyFields);
+    }
+
+    if (keyFields > 0) {
+        description.indexes.push_back(PrimaryIndexDef(table, description.fieldNames));
+        ReadPrimaryIndex(files, table, description);
+    }
+    ReadSecondaryIndexes(files, table, codePage, description);
+    ReadValidityChecks(files, table, codePage, description);
+
+    TableProperties& properties = description.properties;
+    properties.tableType = "PARADOX";
+    properties.physicalRecordSize = table.recordSize;
+    properties.logicalRecordSize = ClampToU16(logicalRecordSize);
+    properties.primaryKeySize = ClampToU16(primaryKeySize);
+    properties.validityCheckCount = static_cast<std::int16_t>(description.validityChecks.size());
+    properties.passwordCount = table.passwordChecksum != 0 ? static_cast<std::uint16_t>(1 + table.auxPasswords) : 0;
+    properties.blockSizeKB = table.blockSizeKB;
+    description.recordCount = table.recordCount;
+    return description;
+}
+
+}  // namespace engine::paradox

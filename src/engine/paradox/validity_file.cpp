@@ -1,0 +1,71 @@
+#include "engine/paradox/validity_file.h"
+
+#include "engine/byte_reader.h"
+#include "engine/errors.h"
+#include "engine/paradox/record_value.h"
+
+namespace engine::paradox {
+
+namespace {
+
+constexpr std::size_t kFirstCheckOffset = 0x35;
+constexpr std::size_t kLookupSize = 26 + 54;  // table name, then the lookup's settings
+
+[[noreturn]] void Fail(const std::string& fileName, const std::string& defect) {
+    throw EDatabaseError(fileName + ": " + defect);
+}
+
+// The optional value of a check, in the record encoding of its field.
+bool ReadValue(ByteReader& reader, bool present, FieldSpec field, int codePage, ValueArea& out) {
+    if (!present) return false;
+    auto stored = reader.Bytes(StoredSize(field));
+    return reader.ok() && DecodeRecordValue(field, stored, codePage, out);
+}
+
+}  // namespace
+
+ValidityFile ParseValidityFile(std::span<const std::uint8_t> bytes, const std::string& fileName,
+                               const std::vector<FieldSpec>& tableFields, int codePage) {
+    if (bytes.size() < kFirstCheckOffset)
+        Fail(fileName, "the file has " + std::to_string(bytes.size()) + " bytes, too few for a validity file");
+    ByteReader reader(bytes);
+    ValidityFile file;
+    file.changeCounter = reader.U8();
+    reader.U8();  // version
+    const std::uint8_t count = reader.U8();
+
+    reader.Seek(kFirstCheckOffset);
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string where = "check " + std::to_string(i + 1);
+        const std::uint8_t fieldIndex = reader.U8();
+        const std::uint8_t pictureLength = reader.U8();
+        const bool required = reader.U8() == 1;
+        reader.U8();  // lookup flags
+        const bool hasLookup = reader.U32LE() != 0;
+        reader.U32LE();
+        const bool hasMinimum = reader.U32LE() != 0;
+        const bool hasMaximum = reader.U32LE() != 0;
+        const bool hasDefault = reader.U32LE() != 0;
+        const bool hasPicture = reader.U32LE() != 0;
+        if (!reader.ok()) Fail(fileName, where + " runs past the end of the file");
+        if (fieldIndex >= tableFields.size())
+            Fail(fileName, where + " names field " + std::to_string(fieldIndex + 1) + ", but the table has " +
+                               std::to_string(tableFields.size()));
+
+        const FieldSpec field = tableFields[fieldIndex];
+        ValidityCheck check;
+        check.fieldNumber = static_cast<std::uint16_t>(fieldIndex + 1);
+        check.required = required;
+        if (hasLookup) reader.Skip(kLookupSize);
+        check.hasMinimum = ReadValue(reader, hasMinimum, field, codePage, check.minimum);
+        check.hasMaximum = ReadValue(reader, hasMaximum, field, codePage, check.maximum);
+        check.hasDefault = ReadValue(reader, hasDefault, field, codePage, check.defaultValue);
+        if (hasPicture) reader.Skip(pictureLength);
+        if (!reader.ok()) Fail(fileName, where + " runs past the end of the file");
+
+        if (required || hasLookup || hasMinimum || hasMaximum || hasDefault || hasPicture) file.checks.push_back(check);
+    }
+    return file;
+}
+
+}  // namespace engine::paradox

@@ -1,0 +1,26 @@
+#pragma once
+
+// The .VAL file of a Paradox table: validity checks (required, minimum, maximum, default, picture, lookup).
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/engine_records.h"
+#include "engine/paradox/field_types.h"
+
+namespace engine::paradox {
+
+struct ValidityFile {
+    std::uint8_t changeCounter = 0;  // equals the table header's counter when the file is up to date
+    std::vector<ValidityCheck> checks;
+};
+
+// Reads the checks of a .VAL file against the fields of its table, whose values it decodes into the engine's
+// native forms (text in codePage). Checks that set nothing are left out.
+// Throws EDatabaseError "<fileName>: <defect>" for a file that is cut short or names fields the table lacks.
+ValidityFile ParseValidityFile(std::span<const std::uint8_t> bytes, const std::string& fileName,
+                               const std::vector<FieldSpec>& tableFields, int codePage);
+
+}  // namespace engine::paradox
