@@ -1,0 +1,247 @@
+#include "form_qelvar_cfg.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <exception>
+#include <string>
+
+#include "report/print_font.h"
+#include "settings/dialog/printer_setup_dialog.h"
+#include "settings/dialog/tool_tip_switch.h"
+#include "settings/settings_file.h"
+#include "ui_form_qelvar_cfg.h"
+
+namespace {
+
+constexpr int kFirstFontSize = 5;
+constexpr int kLastFontSize = 20;
+// Longest text a settings value holds.
+constexpr int kMaxTextLength = 255;
+
+// Panel positions are 16-bit values: keep the low 16 bits of whatever a stored slot gives.
+std::int16_t Low16(std::uint32_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
+
+}  // namespace
+
+TForm_QelvarCfg::TForm_QelvarCfg(SettingsFile& settingsFile, PrintFont& font, ToolTipSwitch& toolTipSwitch,
+                                 PrinterSetupDialog& printerSetupDialog, QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::Form_QelvarCfg>()),
+      settings(settingsFile),
+      printFont(font),
+      toolTips(toolTipSwitch),
+      printerSetup(printerSetupDialog) {
+    ui->setupUi(this);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    ui->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->ChangePrinter->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+
+    columnPanels = {ui->PanelNumber, ui->PanelName,   ui->PanelType,   ui->PanelSize,
+                    ui->PanelMinVal, ui->PanelMaxVal, ui->PanelDefVal, ui->PanelIndex};
+    for (QLabel* panel : columnPanels) panel->installEventFilter(this);
+    ui->RadioPortrait->installEventFilter(this);
+    ui->RadioLandscape->installEventFilter(this);
+
+    connect(ui->OKButton, &QPushButton::clicked, this, &TForm_QelvarCfg::OKButtonClick);
+    connect(ui->CancelButton, &QPushButton::clicked, this, &TForm_QelvarCfg::CancelButtonClick);
+    connect(ui->ChangePrinter, &QPushButton::clicked, this, &TForm_QelvarCfg::ChangePrinterClick);
+    connect(ui->CheckBoxShowHints, &QCheckBox::toggled, this, &TForm_QelvarCfg::CheckBoxShowHintsClick);
+
+    FormCreate();
+}
+
+TForm_QelvarCfg::~TForm_QelvarCfg() = default;
+
+void TForm_QelvarCfg::FormCreate() {
+    // The slot grid comes from the panels as laid out, so it follows the form.
+    ColumnSlotStep = static_cast<std::int16_t>(ui->PanelName->x() - ui->PanelNumber->x());
+    ColumnSlotLeft = static_cast<std::int16_t>(ui->PanelNumber->x());
+
+    QStringList families = QFontDatabase::families();
+    // Without any font the list would be empty and Save would store an empty name.
+    if (families.isEmpty()) families.append(printFont.name);
+    ui->ComboBoxFontName->addItems(families);
+    for (int size = kFirstFontSize; size <= kLastFontSize; ++size) ui->ComboBoxFontSize->addItem(QString::number(size));
+
+    LoadSettings();
+}
+
+void TForm_QelvarCfg::LoadSettings() {
+    for (std::size_t i = 0; i < kFieldColumnCount; ++i) {
+        const std::int32_t slot =
+            settings.ReadNumber("Order", kFieldColumns[i].orderKey, kFieldColumns[i].defaultPosition);
+        // Hand-edited slots may lie anywhere; the arithmetic wraps as the 16-bit positions do.
+        const std::int16_t left = Low16(static_cast<std::uint32_t>(slot) * static_cast<std::uint32_t>(ColumnSlotStep) +
+                                        static_cast<std::uint32_t>(ColumnSlotLeft));
+        columnPanels[i]->move(left, columnPanels[i]->y());
+    }
+
+    const int fontIndex = ui->ComboBoxFontName->findText(printFont.name, Qt::MatchFixedString);
+    ui->ComboBoxFontName->setCurrentIndex(fontIndex < 0 ? 0 : fontIndex);
+    const int sizeIndex = ui->ComboBoxFontSize->findText(QString::number(printFont.size), Qt::MatchFixedString);
+    ui->ComboBoxFontSize->setCurrentIndex(sizeIndex < 0 ? 0 : sizeIndex);
+
+    ui->CheckBoxPrintPageNr->setChecked(settings.ReadFlag("Options", "PrintPageNr", true));
+    ui->CheckBoxPrintDate->setChecked(settings.ReadFlag("Options", "PrintDate", true));
+    ui->CheckBoxPrintGrid->setChecked(settings.ReadFlag("Options", "PrintGrid", true));
+    ui->CheckBoxZebraPattern->setChecked(settings.ReadFlag("Options", "PrintZebraPattern", true));
+    ui->CheckBoxHeader->setChecked(settings.ReadFlag("Options", "PrintHeader", true));
+    ui->CheckBoxSecIndexes->setChecked(settings.ReadFlag("Options", "SecondaryIndex", true));
+    ui->CheckBoxShowHints->setChecked(settings.ReadFlag("Options", "ShowHints", true));
+
+    const bool portrait = settings.ReadFlag("Options", "Portrait", true);
+    ui->RadioPortrait->setChecked(portrait);
+    ui->RadioLandscape->setChecked(!portrait);
+
+    // The default "10%" matches no item, so an absent key also shows the second item, "10 %".
+    const QString shading = QString::fromStdString(settings.ReadText("Options", "ColorZebraPattern", "10%"));
+    const int shadingIndex = ui->ComboBoxZebraShading->findText(shading, Qt::MatchFixedString);
+    ui->ComboBoxZebraShading->setCurrentIndex(shadingIndex < 0 ? 1 : shadingIndex);
+}
+
+void TForm_QelvarCfg::SaveSettings() {
+    printFont.name = ui->ComboBoxFontName->currentText().left(kMaxTextLength);
+    printFont.size = ui->ComboBoxFontSize->currentText().toInt();
+    settings.WriteText("FONT", "Name", printFont.name.toStdString());
+    settings.WriteNumber("FONT", "Size", printFont.size);
+
+    for (std::size_t i = 0; i < kFieldColumnCount; ++i) {
+        const std::int16_t offset = Low16(static_cast<std::uint32_t>(columnPanels[i]->x() - ColumnSlotLeft));
+        settings.WriteNumber("Order", kFieldColumns[i].orderKey, offset / ColumnSlotStep);
+    }
+
+    settings.WriteFlag("Options", "PrintDate", ui->CheckBoxPrintDate->isChecked());
+    settings.WriteFlag("Options", "PrintPageNr", ui->CheckBoxPrintPageNr->isChecked());
+    settings.WriteFlag("Options", "PrintGrid", ui->CheckBoxPrintGrid->isChecked());
+    settings.WriteFlag("Options", "PrintHeader", ui->CheckBoxHeader->isChecked());
+    settings.WriteFlag("Options", "PrintZebraPattern", ui->CheckBoxZebraPattern->isChecked());
+    settings.WriteFlag("Options", "SecondaryIndex", ui->CheckBoxSecIndexes->isChecked());
+    settings.WriteFlag("Options", "Portrait", ui->RadioPortrait->isChecked());
+    settings.WriteFlag("Options", "ShowHints", ui->CheckBoxShowHints->isChecked());
+    settings.WriteText("Options", "ColorZebraPattern", ui->ComboBoxZebraShading->currentText().toStdString());
+}
+
+void TForm_QelvarCfg::OKButtonClick() {
+    // A refused write stops the saving there, but the dialog closes all the same.
+    QString failure;
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        failure = QString::fromStdString(error.what());
+    }
+    accept();
+    if (!failure.isEmpty()) QMessageBox::critical(parentWidget(), QGuiApplication::applicationDisplayName(), failure);
+}
+
+void TForm_QelvarCfg::CancelButtonClick() {
+    ui->CancelButton->setFocus();
+    LoadSettings();
+    QDialog::reject();
+}
+
+void TForm_QelvarCfg::reject() {
+    CancelButtonClick();
+}
+
+void TForm_QelvarCfg::closeEvent(QCloseEvent* event) {
+    done(QDialog::Rejected);
+    event->accept();
+}
+
+void TForm_QelvarCfg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+}
+
+void TForm_QelvarCfg::hideEvent(QHideEvent* event) {
+    // Closing in the middle of a drag must not leave the drag cursor behind.
+    EndPanelDrag();
+    QDialog::hideEvent(event);
+}
+
+void TForm_QelvarCfg::RadioPortraitDblClick() {
+    OKButtonClick();
+}
+
+void TForm_QelvarCfg::ChangePrinterClick() {
+    printerSetup.Execute(this);
+}
+
+void TForm_QelvarCfg::CheckBoxShowHintsClick() {
+    toolTips.SetShown(ui->CheckBoxShowHints->isChecked());
+}
+
+bool TForm_QelvarCfg::ComboBoxFontSizeDragOver(const QObject* target) const {
+    return ColumnPanel(target) != nullptr;
+}
+
+void TForm_QelvarCfg::ComboBoxFontSizeDragDrop(QLabel* dragged, QLabel* target) {
+    const int draggedLeft = dragged->x();
+    dragged->move(target->x(), dragged->y());
+    target->move(draggedLeft, target->y());
+}
+
+bool TForm_QelvarCfg::eventFilter(QObject* watched, QEvent* event) {
+    if (QLabel* panel = ColumnPanel(watched)) return HandlePanelMouse(panel, event);
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == ui->RadioPortrait || watched == ui->RadioLandscape)) {
+        RadioPortraitDblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// A panel is dragged from the press of the left button to its release; the mouse stays with the pressed
+// panel meanwhile, so its events carry the pointer over the other panels.
+bool TForm_QelvarCfg::HandlePanelMouse(QLabel* panel, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+            draggedPanel = panel;
+            QGuiApplication::setOverrideCursor(Qt::DragMoveCursor);
+            return true;
+        case QEvent::MouseMove:
+            if (draggedPanel != panel) return false;
+            QGuiApplication::changeOverrideCursor(
+                ComboBoxFontSizeDragOver(PanelAt(panel, static_cast<QMouseEvent*>(event)->position()))
+                    ? Qt::DragMoveCursor
+                    : Qt::ForbiddenCursor);
+            return true;
+        case QEvent::MouseButtonRelease: {
+            if (draggedPanel != panel || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+            EndPanelDrag();
+            QLabel* target = PanelAt(panel, static_cast<QMouseEvent*>(event)->position());
+            if (ComboBoxFontSizeDragOver(target)) ComboBoxFontSizeDragDrop(panel, target);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void TForm_QelvarCfg::EndPanelDrag() {
+    if (draggedPanel == nullptr) return;
+    draggedPanel = nullptr;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QLabel* TForm_QelvarCfg::PanelAt(const QLabel* from, QPointF position) const {
+    const QPoint inStrip = from->mapTo(ui->GroupBoxInfoOrder, position.toPoint());
+    return ColumnPanel(ui->GroupBoxInfoOrder->childAt(inStrip));
+}
+
+QLabel* TForm_QelvarCfg::ColumnPanel(const QObject* object) const {
+    for (QLabel* panel : columnPanels) {
+        if (panel == object) return panel;
+    }
+    return nullptr;
+}
