@@ -1,14 +1,223 @@
 #include "engine/dbase/dbase_table.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/code_page.h"
+#include "engine/dbase/dbf_header.h"
+#include "engine/dbase/field_properties.h"
+#include "engine/dbase/field_types.h"
+#include "engine/dbase/language_drivers.h"
+#include "engine/dbase/mdx_index.h"
+#include "engine/dbase/memo_file.h"
 #include "engine/errors.h"
 
 namespace engine::dbase {
 
-// Placeholder until the dBASE reader lands.
-bool LooksLikeDbaseTable(std::span<const std::uint8_t>) { return false; }
+namespace {
+
+// Text of tables without a language driver is taken as the engine's default, Windows ANSI.
+constexpr int kDefaultCodePage = 1252;
+constexpr std::uint32_t kKilobyte = 1024;
+
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+std::string CompanionName(const TableFiles& files, const std::string& extension) {
+    return std::filesystem::path(files.TablePath()).stem().string() + extension;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+class DbaseTableReader {
+  public:
+    DbaseTableReader(const TableFiles& files) : files_(files) {}
+
+    TableDescription Read() {
+        ReadHeader();
+        DescribeTable();
+        DescribeFields();
+        ReadMemoBlockSize();
+        if (header_.flavor == DbfFlavor::FoxPro)
+            NoteStructuralIndex();
+        else if (header_.hasProductionIndex)
+            ReadProductionIndex();
+        if (header_.propertiesOffset != 0) ReadProperties();
+        return std::move(description_);
+    }
+
+  private:
+    void Warn(const std::string& fileName, const std::string& text) {
+        description_.warnings.push_back(fileName + ": " + text);
+    }
+
+    void ReadHeader() {
+        const std::string& path = files_.TablePath();
+        headerBytes_ = TableFiles::ReadPrefix(path, kDbfFixedHeaderSize);
+        const auto headerLength = DeclaredHeaderLength(headerBytes_);
+        if (headerLength && *headerLength > headerBytes_.size())
+            headerBytes_ = TableFiles::ReadPrefix(path, *headerLength);
+        auto parsed = ParseDbfHeader(headerBytes_);
+        if (!parsed) throw EDatabaseError(files_.FileName() + ": " + parsed.defect());
+        header_ = std::move(*parsed);
+        for (const std::string& warning : header_.warnings) Warn(files_.FileName(), warning);
+
+        const std::uint64_t needed =
+            std::uint64_t{header_.headerLength} + std::uint64_t{header_.recordCount} * header_.recordLength;
+        const std::uint64_t size = TableFiles::FileSize(path);
+        if (size < needed)
+            Warn(files_.FileName(), "the file is " + std::to_string(size) + " bytes long; its " +
+                                        std::to_string(header_.recordCount) + " records need " +
+                                        std::to_string(needed));
+    }
+
+    void DescribeTable() {
+        TableProperties& props = description_.properties;
+        props.tableType = header_.flavor == DbfFlavor::FoxPro ? "FOXPRO" : "DBASE";
+        props.physicalRecordSize = header_.recordLength;
+        props.passwordCount = header_.encrypted ? 1 : 0;
+        description_.recordCount = header_.recordCount;
+
+        if (header_.flavor == DbfFlavor::Level7) {
+            description_.hasLanguageDriver = !header_.languageDriverName.empty();
+            description_.languageDriver.name = header_.languageDriverName;
+            description_.languageDriver.codePage = CodePageOfDriverName(header_.languageDriverName);
+        } else if (auto driver = LanguageDriverFromId(header_.languageDriverId)) {
+            description_.hasLanguageDriver = true;
+            description_.languageDriver = *driver;
+        } else if (header_.languageDriverId != 0) {
+            Warn(files_.FileName(), "language driver id " + std::to_string(header_.languageDriverId) + " is not known");
+        }
+        const int codePage = description_.languageDriver.codePage;
+        codePage_ = IsKnownCodePage(codePage) ? codePage : kDefaultCodePage;
+    }
+
+    void DescribeFields() {
+        unsigned logicalSize = 0;
+        for (std::size_t i = 0; i < header_.fields.size(); ++i) {
+            const DbfField& field = header_.fields[i];
+            const auto descriptor = DescribeField(field, header_.flavor, static_cast<std::uint16_t>(i + 1));
+            std::string name = ToUtf8(field.rawName, codePage_);
+            if (descriptor.engineType == kFldUnknown && !field.systemColumn)
+                Warn(files_.FileName(), "field " + name + " has type '" + std::string(1, field.type) +
+                                            "', which has no engine type; it is left out");
+            if (descriptor.engineType == kFldBlob) hasMemoFields_ = true;
+            logicalSize += descriptor.length;
+            description_.fieldNames.push_back(std::move(name));
+            description_.descriptors.push_back(descriptor);
+            description_.keyFields.push_back(false);
+        }
+        description_.properties.logicalRecordSize = static_cast<std::uint16_t>(std::min(logicalSize, 0xFFFFu));
+    }
+
+    void ReadMemoBlockSize() {
+        if (!hasMemoFields_) return;
+        const bool foxPro = header_.flavor == DbfFlavor::FoxPro;
+        const std::string extension = foxPro ? ".FPT" : ".DBT";
+        const auto memoPath = files_.Companion(extension);
+        if (!memoPath) {
+            Warn(CompanionName(files_, extension), "the memo file is missing");
+            return;
+        }
+        const MemoFileKind kind = foxPro                    ? MemoFileKind::FoxPro
+                                  : header_.version == 0x83 ? MemoFileKind::DbaseIII
+                                                            : MemoFileKind::DbaseIV;
+        try {
+            const auto blockSize = MemoBlockSize(TableFiles::ReadPrefix(*memoPath, kMemoHeaderBytes), kind);
+            if (!blockSize) {
+                Warn(FileNameOf(*memoPath), blockSize.defect());
+            } else if (*blockSize == 0) {
+                Warn(FileNameOf(*memoPath), "the memo file gives a block size of 0");
+            } else {
+                description_.properties.blockSizeKB =
+                    static_cast<std::uint16_t>((*blockSize + kKilobyte - 1) / kKilobyte);
+            }
+        } catch (const EDatabaseError& error) {
+            description_.warnings.push_back(error.what());
+        }
+    }
+
+    void NoteStructuralIndex() {
+        if (header_.hasProductionIndex || files_.Companion(".CDX"))
+            Warn(CompanionName(files_, ".CDX"),
+                 "FoxPro index tags are not read yet; the table's indexes are not listed");
+    }
+
+    void ReadProductionIndex() {
+        const auto mdxPath = files_.Companion(".MDX");
+        if (!mdxPath) {
+            Warn(CompanionName(files_, ".MDX"), "the production index is missing; the table's indexes are not listed");
+            return;
+        }
+        try {
+            const auto tags = ParseMdx(
+                [&](std::uint64_t offset, std::size_t count) { return TableFiles::ReadAt(*mdxPath, offset, count); });
+            if (!tags) {
+                Warn(FileNameOf(*mdxPath),
+                     "the production index is damaged (" + tags.defect() + "); the table's indexes are not listed");
+                return;
+            }
+            for (const MdxTag& tag : *tags) AddIndex(tag);
+        } catch (const EDatabaseError& error) {
+            description_.warnings.push_back(error.what());
+        }
+    }
+
+    void AddIndex(const MdxTag& tag) {
+        IndexDef index;
+        index.name = ToUtf8(tag.name, codePage_);
+        const std::string expression = ToUtf8(tag.keyExpression, codePage_);
+        const auto& names = description_.fieldNames;
+        const auto keyField = std::find_if(names.begin(), names.end(),
+                                           [&](const std::string& name) { return EqualNoCase(name, expression); });
+        if (keyField != names.end()) {
+            index.fields = *keyField;
+            description_.keyFields[static_cast<std::size_t>(keyField - names.begin())] = true;
+        } else {
+            index.expression = expression;
+            index.options |= kIndexExpression;
+        }
+        if (tag.unique) index.options |= kIndexUnique;
+        if (tag.descending) index.options |= kIndexDescending;
+        index.filter = ToUtf8(tag.forCondition, codePage_);
+        description_.indexes.push_back(std::move(index));
+    }
+
+    void ReadProperties() {
+        const std::size_t start = header_.propertiesOffset;
+        const auto area = std::span<const std::uint8_t>(headerBytes_).subspan(start, header_.headerLength - start);
+        auto properties = ReadFieldProperties(area, header_.fields, codePage_);
+        if (!properties) {
+            Warn(files_.FileName(), properties.defect() + "; the field properties are not used");
+            return;
+        }
+        for (const std::string& warning : properties->warnings) Warn(files_.FileName(), warning);
+        description_.validityChecks = std::move(properties->checks);
+        description_.properties.validityCheckCount = static_cast<std::int16_t>(description_.validityChecks.size());
+    }
+
+    const TableFiles& files_;
+    std::vector<std::uint8_t> headerBytes_;
+    DbfHeader header_;
+    TableDescription description_;
+    int codePage_ = kDefaultCodePage;
+    bool hasMemoFields_ = false;
+};
+
+}  // namespace
+
+bool LooksLikeDbaseTable(std::span<const std::uint8_t> head) {
+    return LooksLikeDbf(head);
+}
 
 TableDescription ReadDbaseTable(const TableFiles& files, const Session&, const OpenOptions&) {
-    throw EDatabaseError(files.FileName() + ": dBASE tables cannot be read yet");
+    return DbaseTableReader(files).Read();
 }
 
 }  // namespace engine::dbase

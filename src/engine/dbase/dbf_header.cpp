@@ -1,0 +1,189 @@
+#include "engine/dbase/dbf_header.h"
+
+#include <cstdio>
+
+#include "engine/byte_reader.h"
+
+namespace engine::dbase {
+
+namespace {
+
+constexpr std::uint8_t kDescriptorTerminator = 0x0D;
+constexpr std::size_t kDescriptorSize = 32;
+constexpr std::size_t kLevel7DescriptorSize = 48;
+constexpr std::size_t kDbaseIIDescriptorSize = 16;
+constexpr std::uint8_t kFoxProSystemColumn = 0x01;
+constexpr std::uint8_t kFoxProAutoIncrement = 0x0C;
+
+std::string Hex(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value);
+    return text;
+}
+
+// Name bytes up to the first NUL, without trailing blanks.
+std::string NameFrom(std::span<const std::uint8_t> bytes) {
+    std::string name;
+    for (std::uint8_t c : bytes) {
+        if (c == 0) break;
+        name.push_back(static_cast<char>(c));
+    }
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+DbfField ReadField(ByteReader& in, DbfFlavor flavor) {
+    DbfField field;
+    if (flavor == DbfFlavor::Level7) {
+        field.rawName = NameFrom(in.Bytes(32));
+        field.type = static_cast<char>(in.U8());
+        field.width = in.U8();
+        field.decimals = in.U8();
+        in.Skip(kLevel7DescriptorSize - 35);
+        return field;
+    }
+    field.rawName = NameFrom(in.Bytes(11));
+    field.type = static_cast<char>(in.U8());
+    in.Skip(4);
+    field.width = in.U8();
+    field.decimals = in.U8();
+    const std::uint8_t flags = in.U8();
+    in.Skip(kDescriptorSize - 19);
+    // Clipper and FoxPro keep the high byte of a long character field's width in the decimals byte.
+    if (field.type == 'C' && field.decimals != 0) {
+        field.width = static_cast<std::uint16_t>(field.width + 256 * field.decimals);
+        field.decimals = 0;
+    }
+    if (flavor == DbfFlavor::FoxPro) {
+        field.systemColumn = (flags & kFoxProSystemColumn) != 0;
+        field.autoIncrement = (flags & kFoxProAutoIncrement) == kFoxProAutoIncrement;
+    }
+    return field;
+}
+
+bool LooksLikeDbaseII(std::span<const std::uint8_t> head) {
+    // dBASE II: version, record count, date, record length, then 16-byte descriptors from byte 8.
+    if (head.size() < 8 + kDbaseIIDescriptorSize) return false;
+    const std::uint8_t firstNameByte = head[8];
+    const std::uint8_t firstType = head[8 + 11];
+    return firstNameByte >= 'A' && firstNameByte <= 'Z' && (firstType == 'C' || firstType == 'N' || firstType == 'L');
+}
+
+}  // namespace
+
+std::optional<DbfFlavor> FlavorOfVersion(std::uint8_t version) {
+    switch (version) {
+        case 0x02:
+            return DbfFlavor::DbaseII;
+        case 0x03:  // III+, IV, 5 without memo
+        case 0x05:  // "dBASE V" without memo
+        case 0x43:  // dBASE IV SQL table
+        case 0x63:  // dBASE IV SQL system table
+        case 0x7B:  // dBASE IV with memo
+        case 0x83:  // III+ with memo
+        case 0x8B:  // IV or 5 with memo
+        case 0x8E:  // dBASE IV SQL table with memo
+        case 0xCB:  // dBASE IV SQL table with memo
+            return DbfFlavor::Dbase;
+        case 0x04:  // level 7
+        case 0x8C:  // level 7 with memo
+        case 0xF4:  // level 7 SQL table with memo
+            return DbfFlavor::Level7;
+        case 0x30:  // Visual FoxPro
+        case 0x31:  // Visual FoxPro with autoincrement
+        case 0x32:  // Visual FoxPro with Varchar/Varbinary
+        case 0xF5:  // FoxPro 2.x with memo
+        case 0xFB:  // FoxBASE
+            return DbfFlavor::FoxPro;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool LooksLikeDbf(std::span<const std::uint8_t> head) {
+    if (head.empty()) return false;
+    const auto flavor = FlavorOfVersion(head[0]);
+    if (!flavor) return false;
+    if (*flavor == DbfFlavor::DbaseII) return LooksLikeDbaseII(head);
+    if (head.size() < kDbfFixedHeaderSize) return false;
+    const unsigned recordLength = head[10] | (head[11] << 8);
+    return recordLength >= 1;
+}
+
+std::optional<std::uint16_t> DeclaredHeaderLength(std::span<const std::uint8_t> head) {
+    if (head.size() < 10) return std::nullopt;
+    return static_cast<std::uint16_t>(head[8] | (head[9] << 8));
+}
+
+Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kDbfFixedHeaderSize)
+        return Parsed<DbfHeader>::Defect("the file is " + std::to_string(bytes.size()) +
+                                         " bytes long, shorter than the 32-byte table header");
+    DbfHeader header;
+    header.version = bytes[0];
+    const auto flavor = FlavorOfVersion(header.version);
+    if (!flavor) return Parsed<DbfHeader>::Defect("version byte " + Hex(header.version) + " is not a dBASE table's");
+    if (*flavor == DbfFlavor::DbaseII)
+        return Parsed<DbfHeader>::Defect("dBASE II tables (version byte 0x02) are not supported");
+    header.flavor = *flavor;
+
+    ByteReader in(bytes);
+    in.Skip(4);  // version, date of last update
+    header.recordCount = in.U32LE();
+    header.headerLength = in.U16LE();
+    header.recordLength = in.U16LE();
+    in.Skip(3);
+    header.encrypted = in.U8() != 0;
+    in.Skip(12);
+    header.hasProductionIndex = (in.U8() & 0x01) != 0;
+    header.languageDriverId = in.U8();
+    in.Skip(2);
+
+    const bool level7 = header.flavor == DbfFlavor::Level7;
+    const std::size_t descriptorsStart = level7 ? kLevel7HeaderSize : kDbfFixedHeaderSize;
+    if (header.headerLength < descriptorsStart)
+        return Parsed<DbfHeader>::Defect("header length " + std::to_string(header.headerLength) +
+                                         " is shorter than the " + std::to_string(descriptorsStart) +
+                                         "-byte table header");
+    if (bytes.size() < header.headerLength)
+        return Parsed<DbfHeader>::Defect("the file ends at byte " + std::to_string(bytes.size()) +
+                                         ", inside its header of " + std::to_string(header.headerLength) + " bytes");
+    if (level7) {
+        header.languageDriverName = NameFrom(in.Bytes(32));
+        in.Skip(4);
+    }
+
+    const std::size_t descriptorSize = level7 ? kLevel7DescriptorSize : kDescriptorSize;
+    std::size_t offset = descriptorsStart;
+    bool terminated = false;
+    while (offset < header.headerLength) {
+        if (bytes[offset] == kDescriptorTerminator) {
+            terminated = true;
+            break;
+        }
+        if (offset + descriptorSize > header.headerLength) break;
+        in.Seek(offset);
+        header.fields.push_back(ReadField(in, header.flavor));
+        offset += descriptorSize;
+    }
+    if (!terminated) {
+        if (offset < header.headerLength)
+            header.warnings.push_back("byte " + std::to_string(offset) + " ends the field descriptors with " +
+                                      Hex(bytes[offset]) + " instead of 0x0D");
+        else
+            header.warnings.push_back("no 0x0D byte ends the field descriptors within the header length " +
+                                      std::to_string(header.headerLength));
+    } else if (level7 && offset + 1 < header.headerLength) {
+        header.propertiesOffset = offset + 1;
+    }
+
+    if (header.fields.empty()) header.warnings.push_back("the table has no fields");
+    std::size_t widthSum = 1;  // the deletion flag
+    for (const DbfField& field : header.fields) widthSum += field.width;
+    if (!header.fields.empty() && widthSum != header.recordLength)
+        header.warnings.push_back("record length " + std::to_string(header.recordLength) +
+                                  " does not match the field widths (" + std::to_string(widthSum) + " bytes)");
+    return header;
+}
+
+}  // namespace engine::dbase

@@ -1,0 +1,63 @@
+#pragma once
+
+// The .DBF header: fixed part, level-7 extension and field descriptors (dBASE III+ to level 7, FoxPro).
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/dbase/parse_result.h"
+
+namespace engine::dbase {
+
+enum class DbfFlavor {
+    DbaseII,  // recognised only to be refused: its header has another layout
+    Dbase,    // dBASE III+, IV and 5 (32-byte field descriptors)
+    Level7,   // dBASE level 7 (48-byte field descriptors, driver name in the header)
+    FoxPro,   // FoxPro and Visual FoxPro
+};
+
+inline constexpr std::size_t kDbfFixedHeaderSize = 32;
+inline constexpr std::size_t kLevel7HeaderSize = 68;
+
+struct DbfField {
+    std::string rawName;  // in the table's code page, without padding
+    char type = 0;        // type letter as stored
+    std::uint16_t width = 0;
+    std::uint8_t decimals = 0;
+    bool systemColumn = false;   // a hidden Visual FoxPro column such as _NullFlags
+    bool autoIncrement = false;  // Visual FoxPro integer with a next value
+};
+
+struct DbfHeader {
+    std::uint8_t version = 0;
+    DbfFlavor flavor = DbfFlavor::Dbase;
+    std::uint32_t recordCount = 0;
+    std::uint16_t headerLength = 0;
+    std::uint16_t recordLength = 0;  // includes the deletion flag
+    bool encrypted = false;
+    bool hasProductionIndex = false;  // dBASE: a .MDX; FoxPro: a structural .CDX
+    std::uint8_t languageDriverId = 0;
+    std::string languageDriverName;  // level 7 only
+    std::vector<DbfField> fields;
+    // Level 7: offset of the field properties structure within the header; 0 when there is none.
+    std::size_t propertiesOffset = 0;
+    std::vector<std::string> warnings;
+};
+
+// The kind of table a version byte stands for; nothing for a byte no dBASE or FoxPro program writes.
+std::optional<DbfFlavor> FlavorOfVersion(std::uint8_t version);
+
+// Cheap probe on the first bytes of a file.
+bool LooksLikeDbf(std::span<const std::uint8_t> head);
+
+// The header length stored in the first bytes, or nothing when they are too few.
+std::optional<std::uint16_t> DeclaredHeaderLength(std::span<const std::uint8_t> head);
+
+// Reads the header from the file's first bytes (its whole header, or all of a shorter file).
+Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> header);
+
+}  // namespace engine::dbase

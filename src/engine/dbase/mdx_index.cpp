@@ -1,0 +1,96 @@
+#include "engine/dbase/mdx_index.h"
+
+#include <algorithm>
+
+#include "engine/byte_reader.h"
+
+namespace engine::dbase {
+
+namespace {
+
+constexpr std::size_t kPageSize = 512;
+constexpr std::size_t kFileHeaderSize = 32;
+constexpr std::size_t kMaxTags = 48;  // tag slots of an .MDX
+constexpr std::size_t kLevel4EntryLength = 32;
+constexpr std::size_t kLevel7EntryLength = 43;
+constexpr std::size_t kExpressionOffset = 24;
+constexpr std::size_t kExpressionLength = 220;
+constexpr std::size_t kHasForOffset = 245;
+constexpr std::size_t kForOffset = 762;
+constexpr std::size_t kTagHeaderSize = kForOffset + kExpressionLength;
+constexpr std::uint8_t kFlagDescending = 0x08;
+constexpr std::uint8_t kFlagUnique = 0x40;
+constexpr std::size_t kUniqueByteOffset = 23;
+
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string TextAt(ByteReader& in, std::size_t offset, std::size_t maxLength) {
+    in.Seek(offset);
+    return Trimmed(in.ZString(maxLength));
+}
+
+Parsed<MdxTag> ReadTagHeader(const ReadAtFunction& readAt, std::uint32_t page, std::string name) {
+    const auto described = "tag " + name + ": ";
+    if (page == 0) return Parsed<MdxTag>::Defect(described + "its header points to the file header");
+    const auto bytes = readAt(std::uint64_t{page} * kPageSize, kTagHeaderSize);
+    if (bytes.size() < kHasForOffset + 1)
+        return Parsed<MdxTag>::Defect(described + "its header at page " + std::to_string(page) +
+                                      " lies beyond the end of the file");
+    ByteReader in(bytes);
+    MdxTag tag;
+    tag.name = std::move(name);
+    in.Seek(8);
+    const std::uint8_t flags = in.U8();
+    tag.descending = (flags & kFlagDescending) != 0;
+    tag.unique = (flags & kFlagUnique) != 0 || bytes[kUniqueByteOffset] != 0;
+    tag.keyExpression = TextAt(in, kExpressionOffset, kExpressionLength);
+    if (tag.keyExpression.empty()) return Parsed<MdxTag>::Defect(described + "its key expression is empty");
+    if (bytes[kHasForOffset] != 0 && bytes.size() > kForOffset)
+        tag.forCondition = TextAt(in, kForOffset, kExpressionLength);
+    return tag;
+}
+
+}  // namespace
+
+Parsed<std::vector<MdxTag>> ParseMdx(const ReadAtFunction& readAt) {
+    using Result = Parsed<std::vector<MdxTag>>;
+    const auto head = readAt(0, kPageSize + kLevel7EntryLength * (kMaxTags + 1));
+    if (head.size() < kFileHeaderSize)
+        return Result::Defect("the file is " + std::to_string(head.size()) + " bytes long, shorter than its header");
+    ByteReader in(head);
+    const std::uint8_t version = in.U8();
+    if (version != 2 && version != 3)
+        return Result::Defect("version byte " + std::to_string(version) + " is not a production index's");
+    in.Seek(25);
+    const std::size_t slots = in.U8();
+    const std::size_t entryLength = in.U8();
+    in.Seek(28);
+    const std::size_t tagsInUse = in.U16LE();
+    if (entryLength != kLevel4EntryLength && entryLength != kLevel7EntryLength)
+        return Result::Defect("tag entries of " + std::to_string(entryLength) + " bytes are not known");
+    if (tagsInUse > kMaxTags || tagsInUse > slots)
+        return Result::Defect(std::to_string(tagsInUse) + " tags in use, more than its " +
+                              std::to_string(std::min(slots, kMaxTags)) + " slots");
+
+    const std::size_t nameLength = entryLength == kLevel4EntryLength ? 11 : 33;
+    // The slot before the first entry is unused, so the table starts one entry after the header page.
+    const std::size_t tableStart = kPageSize + entryLength;
+    std::vector<MdxTag> tags;
+    for (std::size_t i = 0; i < tagsInUse; ++i) {
+        in.Seek(tableStart + i * entryLength);
+        const std::uint32_t page = in.U32LE();
+        std::string name = Trimmed(in.ZString(nameLength));
+        if (!in.ok()) return Result::Defect("the tag table ends inside entry " + std::to_string(i + 1));
+        auto tag = ReadTagHeader(readAt, page, std::move(name));
+        if (!tag) return Result::Defect(tag.defect());
+        tags.push_back(std::move(*tag));
+    }
+    return tags;
+}
+
+}  // namespace engine::dbase

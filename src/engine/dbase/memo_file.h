@@ -1,0 +1,23 @@
+#pragma once
+
+// The header of a table's memo file, read only for its block size.
+
+#include <cstdint>
+#include <span>
+
+#include "engine/dbase/parse_result.h"
+
+namespace engine::dbase {
+
+enum class MemoFileKind {
+    DbaseIII,  // .DBT of a dBASE III+ table: blocks of 512 bytes
+    DbaseIV,   // .DBT of dBASE IV, 5 and level 7: block length in the header
+    FoxPro,    // .FPT: big-endian block size in the header
+};
+
+inline constexpr std::size_t kMemoHeaderBytes = 22;
+
+// Block size in bytes, from the first bytes of the memo file.
+Parsed<std::uint32_t> MemoBlockSize(std::span<const std::uint8_t> header, MemoFileKind kind);
+
+}  // namespace engine::dbase
