@@ -152,7 +152,11 @@ class DbaseTableReader {
     void ReadProductionIndex() {
         const auto mdxPath = files_.Companion(".MDX");
         if (!mdxPath) {
-            Warn(CompanionName(files_, ".MDX"), "the production index is missing; the table's indexes are not listed");
+            const auto foxProIndex = files_.Companion(".CDX");
+            Warn(CompanionName(files_, ".MDX"),
+                 "the production index is missing; the table's indexes are not listed" +
+                     (foxProIndex ? " (" + FileNameOf(*foxProIndex) + " beside it is a FoxPro index, not read yet)"
+                                  : std::string()));
             return;
         }
         try {

@@ -9,11 +9,6 @@ struct Mapping {
     std::uint16_t subType = kSubNone;
 };
 
-// Types whose record form is a reference into the memo file: units1 is the width of that reference.
-bool IsBlob(const Mapping& m) {
-    return m.engineType == kFldBlob;
-}
-
 Mapping DbaseMapping(char type) {
     switch (type) {
         case 'C':
@@ -39,22 +34,11 @@ Mapping DbaseMapping(char type) {
             return {kFldFloat};
         case '@':
             return {kFldTimestamp};
-        default:
-            return {};
-    }
-}
-
-// FoxPro's own types, mapped to the nearest engine type.
-Mapping FoxProMapping(const DbfField& field) {
-    switch (field.type) {
-        case 'B':
-            return {kFldFloat};  // an 8-byte double in FoxPro
+        // FoxPro's own letters, also met in tables that other writers gave a dBASE version byte.
         case 'Y':
             return {kFldFloat, kSubMoney};
         case 'T':
             return {kFldTimestamp};
-        case 'I':
-            return {kFldInt32, field.autoIncrement ? kSubAutoInc : kSubNone};
         case 'P':
             return {kFldBlob, kSubGraphic};
         case 'V':
@@ -63,13 +47,16 @@ Mapping FoxProMapping(const DbfField& field) {
             return {kFldVarBytes};
         case 'W':
             return {kFldBlob, kSubBinary};
-        case '+':
-        case 'O':
-        case '@':
-            return {};  // level-7 letters, not FoxPro's
         default:
-            return DbaseMapping(field.type);
+            return {};
     }
+}
+
+// In FoxPro tables B is an 8-byte double, and integers may count up by themselves.
+Mapping FoxProMapping(const DbfField& field) {
+    if (field.type == 'B') return {kFldFloat};
+    if (field.type == 'I' && field.autoIncrement) return {kFldInt32, kSubAutoInc};
+    return DbaseMapping(field.type);
 }
 
 // Bytes the field takes in the engine's logical record.
@@ -101,8 +88,9 @@ FieldDescriptor DescribeField(const DbfField& field, DbfFlavor flavor, std::uint
     descriptor.engineType = m.engineType;
     descriptor.subType = m.subType;
     descriptor.length = LogicalLength(m, field.width);
+    // Blobs count the width of their reference into the memo file, numbers their digits and decimals.
     const bool numeric = (field.type == 'N' || field.type == 'F') && m.engineType == kFldFloat;
-    if (m.engineType == kFldZString || m.engineType == kFldVarBytes || IsBlob(m) || numeric)
+    if (m.engineType == kFldZString || m.engineType == kFldVarBytes || m.engineType == kFldBlob || numeric)
         descriptor.units1 = field.width;
     if (numeric) descriptor.units2 = field.decimals;
     return descriptor;
