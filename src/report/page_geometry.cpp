@@ -28,7 +28,8 @@ VerticalGeometry ComputeVerticalGeometry(int textHeight, int rowSpacing, int pag
     geometry.linesPerPage = std::max(1, (pageHeight - geometry.bottomReserve) / geometry.rowHeight - 1);
     if (printHeader) {
         geometry.firstPageLines = geometry.linesPerPage - kInfoBlockRows;
-        const int remaining = fieldCount - geometry.firstPageLines;
+        // Page 1 may have no room for rows at all; it never has room for fewer than none.
+        const int remaining = fieldCount - std::max(0, geometry.firstPageLines);
         geometry.pageCount = 1 + (remaining > 0 ? PagesFor(remaining, geometry.linesPerPage) : 0);
     } else {
         geometry.firstPageLines = geometry.linesPerPage;

@@ -39,6 +39,7 @@ StructureReport::StructureReport(SettingsFile& settingsFile, engine::Session& da
       session(databaseSession),
       ui(reportUi),
       printFont(programPrintFont),
+      tableEngine(std::make_unique<TableEngine>()),
       today([] { return QDate::currentDate(); }) {}
 
 StructureReport::~StructureReport() = default;
@@ -54,6 +55,8 @@ void StructureReport::SetPrinter(std::unique_ptr<printing::Printer> newPrinter) 
 }
 
 void StructureReport::SetDateSource(std::function<QDate()> source) { today = std::move(source); }
+
+void StructureReport::SetTableEngine(std::unique_ptr<TableEngine> replacement) { tableEngine = std::move(replacement); }
 
 bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     if (!printer) throw std::logic_error("a report needs a printer");
@@ -72,8 +75,8 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     try {
         CloseTable();
         const QString path = context.TableDirectory + fileName;
-        context.TablePrn = engine::Table::Open(QFile::encodeName(path).toStdString(), session);
-        if (engine::GetTableProperties(*context.TablePrn, context.TableProps) != engine::kEngineOk) {
+        context.TablePrn = tableEngine->Open(QFile::encodeName(path).toStdString(), session);
+        if (tableEngine->GetTableProperties(*context.TablePrn, context.TableProps) != engine::kEngineOk) {
             throw engine::EDatabaseError("the table's properties cannot be read");
         }
     } catch (const engine::EDatabaseError& error) {
@@ -83,7 +86,7 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
         return false;
     }
 
-    if (engine::GetFieldDescriptors(*context.TablePrn, context.FieldDescs) != engine::kEngineOk) {
+    if (tableEngine->GetFieldDescriptors(*context.TablePrn, context.FieldDescs) != engine::kEngineOk) {
         lastFailureDetail = QStringLiteral("the field descriptors cannot be read");
         ui.Beep();
         ui.ShowError(kAnalyzeFailed);

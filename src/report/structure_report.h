@@ -13,6 +13,7 @@
 #include "report/print_font.h"
 #include "report/report_context.h"
 #include "report/report_ui.h"
+#include "report/table_engine.h"
 
 class SettingsFile;
 namespace engine {
@@ -53,6 +54,8 @@ public:
 
     // Today's date for the footer; tests fix it.
     void SetDateSource(std::function<QDate()> today);
+    // Who opens and analyses the tables (the engine unless a test says otherwise).
+    void SetTableEngine(std::unique_ptr<TableEngine> replacement);
 
     const ReportContext& Context() const { return context; }
 
@@ -81,6 +84,7 @@ private:
     ReportUi& ui;
     const PrintFont& printFont;
     std::unique_ptr<printing::Printer> printer;
+    std::unique_ptr<TableEngine> tableEngine;
     std::function<QDate()> today;
 
     ReportContext context;

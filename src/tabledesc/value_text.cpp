@@ -27,10 +27,23 @@ QString FloatText(double value) {
 
 QString DateText(QDate date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
 
+// The locale's long time format without its time zone: a time of day in a table belongs to no zone.
+QString LongTimeFormat() {
+    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u't') continue;
+        result += c;
+    }
+    return result.trimmed();
+}
+
 QString TimeText(std::int64_t milliseconds) {
     const auto perDay = static_cast<std::int64_t>(kMillisecondsPerDay);
     const auto ofDay = static_cast<int>(((milliseconds % perDay) + perDay) % perDay);
-    return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(ofDay), QLocale::LongFormat);
+    return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(ofDay), LongTimeFormat());
 }
 
 QString DateTimeText(double milliseconds) {
