@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ class DialogFixture : public testing::Test {
   private:
     std::unique_ptr<TForm_QelvarCfg> dialog;
 };
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 inline const std::vector<const char*> kPanelNames{"PanelNumber", "PanelName",   "PanelType",   "PanelSize",
                                                   "PanelMinVal", "PanelMaxVal", "PanelDefVal", "PanelIndex"};

@@ -1,12 +1,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <fstream>
 
 #include "dialog_fixture.h"
@@ -42,12 +42,9 @@ TEST_F(ConfigurationDialog, WithoutSettingsFileShowsTheDefaults) {
     EXPECT_EQ(PanelLefts(), DefaultLefts());
     EXPECT_EQ(Control<QComboBox>("ComboBoxFontSize")->currentText(), "10");
 
-    const QStringList families = QFontDatabase::families();
-    const auto arial = std::find_if(families.begin(), families.end(), [](const QString& family) {
-        return family.compare(QStringLiteral("arial"), Qt::CaseInsensitive) == 0;
-    });
-    EXPECT_EQ(Control<QComboBox>("ComboBoxFontName")->currentText(),
-              arial == families.end() ? families.front() : *arial);
+    // "Arial" itself, or the metric-compatible face the system prints it with.
+    const bool arialInstalled = QFontDatabase::families().contains(QStringLiteral("Arial"), Qt::CaseInsensitive);
+    EXPECT_EQ(Control<QComboBox>("ComboBoxFontName")->currentText(), arialInstalled ? "Arial" : "Liberation Sans");
     EXPECT_TRUE(SettingsText().empty()) << "loading writes nothing";
 }
 
@@ -123,31 +120,41 @@ TEST_F(ConfigurationDialog, StoredShadingIsShownOrReplacedByTenPercent) {
     }
 }
 
-TEST_F(ConfigurationDialog, UnknownFontAndSizesOutsideTheListShowTheFirstEntries) {
+TEST_F(ConfigurationDialog, StoredFontIsShownAsTheFaceItPrintsWith) {
+    const QString listed = QFontDatabase::families().value(1);
+    const QString fallback = QFontInfo(QFont(QStringLiteral("No Such Typeface"))).family();
     struct Case {
-        QString name;
-        int size;
-        bool fontKnown;
-        const char* sizeShown;
+        QString stored;
+        QString shown;
     };
-    const QString known = QFontDatabase::families().value(1);
-    const Case cases[] = {{"No Such Typeface", 12, false, "12"},
-                          {known.toUpper(), 20, true, "20"},
-                          {known, 4, true, "5"},
-                          {known, 21, true, "5"},
-                          {known, 0, true, "5"}};
+    const Case cases[] = {{listed, listed}, {listed.toUpper(), listed}, {"No Such Typeface", fallback}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        printFont = PrintFont{c.name, c.size};
+        SCOPED_TRACE(c.stored.toStdString());
+        printFont.name = c.stored;
         Dialog().LoadSettings();
-        const QString firstFont = Control<QComboBox>("ComboBoxFontName")->itemText(0);
-        EXPECT_EQ(Control<QComboBox>("ComboBoxFontName")->currentText(), c.fontKnown ? known : firstFont);
-        EXPECT_EQ(Control<QComboBox>("ComboBoxFontSize")->currentText(), c.sizeShown);
-
+        EXPECT_EQ(Control<QComboBox>("ComboBoxFontName")->currentText(), c.shown);
         Dialog().show();
         QTest::mouseClick(Control<QPushButton>("OKButton"), Qt::LeftButton);
-        EXPECT_EQ(printFont.size, QString(c.sizeShown).toInt()) << "Save writes what is shown";
-        EXPECT_EQ(settings.ReadNumber("FONT", "Size", -1), QString(c.sizeShown).toInt());
+        EXPECT_EQ(printFont.name, c.shown) << "Save writes what is shown";
+        EXPECT_EQ(settings.ReadText("FONT", "Name", ""), c.shown.toStdString());
+    }
+}
+
+TEST_F(ConfigurationDialog, SizesOutsideTheListShowTheFirstEntry) {
+    struct Case {
+        int stored;
+        int shown;
+    };
+    const Case cases[] = {{5, 5}, {12, 12}, {20, 20}, {4, 5}, {21, 5}, {0, 5}, {-10, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        printFont.size = c.stored;
+        Dialog().LoadSettings();
+        EXPECT_EQ(Control<QComboBox>("ComboBoxFontSize")->currentText(), QString::number(c.shown));
+        Dialog().show();
+        QTest::mouseClick(Control<QPushButton>("OKButton"), Qt::LeftButton);
+        EXPECT_EQ(printFont.size, c.shown) << "Save writes what is shown";
+        EXPECT_EQ(settings.ReadNumber("FONT", "Size", -1), c.shown);
     }
 }
 

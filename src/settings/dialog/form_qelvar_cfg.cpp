@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "report/print_font.h"
+#include "settings/dialog/printer_icon.h"
 #include "settings/dialog/printer_setup_dialog.h"
 #include "settings/dialog/tool_tip_switch.h"
 #include "settings/settings_file.h"
@@ -41,7 +43,7 @@ TForm_QelvarCfg::TForm_QelvarCfg(SettingsFile& settingsFile, PrintFont& font, To
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     ui->OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->ChangePrinter->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    ui->ChangePrinter->setIcon(PrinterIcon());
 
     columnPanels = {ui->PanelNumber, ui->PanelName,   ui->PanelType,   ui->PanelSize,
                     ui->PanelMinVal, ui->PanelMaxVal, ui->PanelDefVal, ui->PanelIndex};
@@ -83,8 +85,7 @@ void TForm_QelvarCfg::LoadSettings() {
         columnPanels[i]->move(left, columnPanels[i]->y());
     }
 
-    const int fontIndex = ui->ComboBoxFontName->findText(printFont.name, Qt::MatchFixedString);
-    ui->ComboBoxFontName->setCurrentIndex(fontIndex < 0 ? 0 : fontIndex);
+    ui->ComboBoxFontName->setCurrentIndex(FontNameIndex());
     const int sizeIndex = ui->ComboBoxFontSize->findText(QString::number(printFont.size), Qt::MatchFixedString);
     ui->ComboBoxFontSize->setCurrentIndex(sizeIndex < 0 ? 0 : sizeIndex);
 
@@ -104,6 +105,15 @@ void TForm_QelvarCfg::LoadSettings() {
     const QString shading = QString::fromStdString(settings.ReadText("Options", "ColorZebraPattern", "10%"));
     const int shadingIndex = ui->ComboBoxZebraShading->findText(shading, Qt::MatchFixedString);
     ui->ComboBoxZebraShading->setCurrentIndex(shadingIndex < 0 ? 1 : shadingIndex);
+}
+
+// The font list holds installed families only, while a name such as "Arial" prints with the face the system
+// puts in its place; showing that face keeps the report's look when the dialog is saved unchanged.
+int TForm_QelvarCfg::FontNameIndex() const {
+    const QComboBox* names = ui->ComboBoxFontName;
+    int index = names->findText(printFont.name, Qt::MatchFixedString);
+    if (index < 0) index = names->findText(QFontInfo(QFont(printFont.name)).family(), Qt::MatchFixedString);
+    return index < 0 ? 0 : index;
 }
 
 void TForm_QelvarCfg::SaveSettings() {

@@ -49,6 +49,7 @@ class TForm_QelvarCfg : public QDialog {
     bool ComboBoxFontSizeDragOver(const QObject* target) const;
     void ComboBoxFontSizeDragDrop(QLabel* dragged, QLabel* target);
 
+    int FontNameIndex() const;
     void SaveSettings();
     bool HandlePanelMouse(QLabel* panel, QEvent* event);
     void EndPanelDrag();

@@ -69,9 +69,13 @@ void ShadingComboBox::paintEvent(QPaintEvent*) {
     option.currentIcon = {};
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
 
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The closed box shows the item as the list does: one item high, from inside the frame to the arrow
+    // (the style's text margins would leave too little room beside the swatch).
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const int left = style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &option, this) + 1;
+    const QRect item(left, (height() - kItemHeight) / 2, arrow.left() - left, kItemHeight);
     const bool focused = hasFocus();
     painter.setBrush(palette().brush(focused ? QPalette::Highlight : QPalette::Base));
     painter.setPen(palette().color(focused ? QPalette::HighlightedText : QPalette::Text));
-    ComboBoxZebraShadingDrawItem(painter, field, text);
+    ComboBoxZebraShadingDrawItem(painter, item, text);
 }
