@@ -1,0 +1,157 @@
+#include "passwords/form_quarvl_pw.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <exception>
+
+#include "engine/session.h"
+#include "settings/settings_file.h"
+#include "ui_form_quarvl_pw.h"
+
+namespace passwords {
+
+namespace {
+
+// Each entry keeps the password's bytes as they were kept, so they reach the session and the store
+// unchanged even if they are not valid UTF-8.
+constexpr int kPasswordRole = Qt::UserRole;
+
+QByteArray PasswordOf(const QListWidgetItem& item) {
+    return item.data(kPasswordRole).toByteArray();
+}
+
+}  // namespace
+
+TForm_QuarvlPW::TForm_QuarvlPW(engine::Session& sessionToFill, std::unique_ptr<SecretStore> store, QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::Form_QuarvlPW>()),
+      session(sessionToFill),
+      secretStore(std::move(store)),
+      book(*secretStore) {
+    ui->setupUi(this);
+    plainHeight = height();
+    setFixedSize(size());
+    ui->ButtonCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    connect(ui->ListBoxPW, &QListWidget::currentRowChanged, this, &TForm_QuarvlPW::ListBoxPWClick);
+    connect(ui->ButtonAddPW, &QPushButton::clicked, this, &TForm_QuarvlPW::ButtonAddPWClick);
+    connect(ui->ButtonRemovePW, &QPushButton::clicked, this, &TForm_QuarvlPW::ButtonRemovePWClick);
+    connect(ui->CheckBoxShowPW, &QCheckBox::toggled, this, &TForm_QuarvlPW::CheckBoxShowPWClick);
+    connect(ui->ButtonOK, &QPushButton::clicked, this, &TForm_QuarvlPW::OKButton);
+    connect(ui->ButtonCancel, &QPushButton::clicked, this, &TForm_QuarvlPW::CancelButton);
+}
+
+TForm_QuarvlPW::~TForm_QuarvlPW() = default;
+
+void TForm_QuarvlPW::LoadPasswords(SettingsFile& settingsFile) {
+    settings = &settingsFile;
+    ui->ListBoxPW->clear();
+    ui->CheckBoxShowPW->setChecked(false);
+    for (const std::string& password : book.Load(settingsFile)) {
+        AppendEntry(QByteArray::fromStdString(password));
+    }
+    if (ui->ListBoxPW->count() > 0) ui->ListBoxPW->setCurrentRow(0);
+    ui->EditNewPW->clear();
+    ShowNoSecretStoreNote(!book.KeptInSecretStore());
+    UpdateRemoveButton();
+}
+
+void TForm_QuarvlPW::ApplyPasswords() {
+    for (int row = 0; row < ui->ListBoxPW->count(); ++row) {
+        session.AddPassword(PasswordOf(*ui->ListBoxPW->item(row)).toStdString());
+    }
+}
+
+void TForm_QuarvlPW::UpdateRemoveButton() {
+    ui->ButtonRemovePW->setEnabled(ui->ListBoxPW->count() > 0);
+}
+
+void TForm_QuarvlPW::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+void TForm_QuarvlPW::FormActivate() {
+    if (const QScreen* shownOn = screen()) move(shownOn->availableGeometry().center() - rect().center());
+    ui->EditNewPW->setFocus();
+    UpdateRemoveButton();
+}
+
+void TForm_QuarvlPW::ListBoxPWClick() {
+    UpdateRemoveButton();
+}
+
+void TForm_QuarvlPW::ButtonAddPWClick() {
+    const QByteArray password = ui->EditNewPW->text().toUtf8();
+    if (password.isEmpty()) return;
+    // Passwords are case-sensitive, so only an exactly equal entry is a duplicate.
+    for (int row = 0; row < ui->ListBoxPW->count(); ++row) {
+        if (PasswordOf(*ui->ListBoxPW->item(row)) == password) return;
+    }
+    const int currentRow = ui->ListBoxPW->currentRow();
+    AppendEntry(password);
+    ui->ListBoxPW->setCurrentRow(currentRow);
+    UpdateRemoveButton();
+}
+
+void TForm_QuarvlPW::ButtonRemovePWClick() {
+    const int currentRow = ui->ListBoxPW->currentRow();
+    if (currentRow < 0) return;
+    delete ui->ListBoxPW->takeItem(currentRow);
+    if (ui->ListBoxPW->count() > 0) ui->ListBoxPW->setCurrentRow(0);
+    UpdateRemoveButton();
+}
+
+void TForm_QuarvlPW::CheckBoxShowPWClick() {
+    const bool show = ui->CheckBoxShowPW->isChecked();
+    ui->EditNewPW->setEchoMode(show ? QLineEdit::Normal : QLineEdit::Password);
+    for (int row = 0; row < ui->ListBoxPW->count(); ++row) ShowEntryText(*ui->ListBoxPW->item(row));
+}
+
+void TForm_QuarvlPW::OKButton() {
+    std::vector<std::string> passwords;
+    for (int row = 0; row < ui->ListBoxPW->count(); ++row) {
+        passwords.push_back(PasswordOf(*ui->ListBoxPW->item(row)).toStdString());
+    }
+    try {
+        book.Save(passwords, *settings);
+    } catch (const std::exception& error) {
+        // The dialog stays open, so nothing typed is lost.
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(error.what()));
+        return;
+    }
+    UpdateRemoveButton();
+    accept();
+}
+
+void TForm_QuarvlPW::CancelButton() {
+    reject();
+}
+
+void TForm_QuarvlPW::AppendEntry(const QByteArray& password) {
+    auto* item = new QListWidgetItem(ui->ListBoxPW);
+    item->setData(kPasswordRole, password);
+    ShowEntryText(*item);
+}
+
+void TForm_QuarvlPW::ShowEntryText(QListWidgetItem& item) const {
+    const QString text = QString::fromUtf8(PasswordOf(item));
+    if (ui->CheckBoxShowPW->isChecked()) {
+        item.setText(text);
+    } else {
+        const auto mask = QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, ui->EditNewPW));
+        item.setText(QString(text.size(), mask));
+    }
+}
+
+void TForm_QuarvlPW::ShowNoSecretStoreNote(bool show) {
+    // The note goes below the list, in a strip the dialog only has while the note shows.
+    constexpr int kNoteMargin = 6;
+    ui->LabelNoSecretStore->setVisible(show);
+    setFixedHeight(show ? ui->LabelNoSecretStore->geometry().bottom() + 1 + kNoteMargin : plainHeight);
+}
+
+}  // namespace passwords
