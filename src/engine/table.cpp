@@ -71,7 +71,7 @@ EngineResult BcdToFloat(const ValueArea& bcd, double& value) {
     const unsigned precision = bcd[0];
     const unsigned places = bcd[1] & 0x3F;
     const bool negative = (bcd[1] & 0x80) != 0;
-    if (precision == 0 || precision > 2 * (kValueAreaSize - 2) || places > precision) return kEngineInvalidParam;
+    if (precision == 0 || places > precision) return kEngineInvalidParam;
     std::string text = negative ? "-" : "";
     for (unsigned i = 0; i < precision; ++i) {
         const std::uint8_t byte = bcd[2 + i / 2];
