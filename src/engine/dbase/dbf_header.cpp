@@ -1,6 +1,7 @@
 #include "engine/dbase/dbf_header.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "engine/byte_reader.h"
 
@@ -107,7 +108,16 @@ bool LooksLikeDbf(std::span<const std::uint8_t> head) {
     if (*flavor == DbfFlavor::DbaseII) return LooksLikeDbaseII(head);
     if (head.size() < kDbfFixedHeaderSize) return false;
     const unsigned recordLength = head[10] | (head[11] << 8);
-    return recordLength >= 1;
+    if (recordLength == 0) return false;
+    // Memo files start with a block number too; a table's first descriptor (or its end mark) tells them apart.
+    const bool level7 = *flavor == DbfFlavor::Level7;
+    const std::size_t first = level7 ? kLevel7HeaderSize : kDbfFixedHeaderSize;
+    const std::size_t typeOffset = first + (level7 ? 32 : 11);
+    if (head.size() <= first) return true;
+    if (head[first] == kDescriptorTerminator) return true;
+    if (head[first] == 0) return false;
+    if (head.size() <= typeOffset) return true;
+    return std::string_view("CNFDLMBGIO+@YTPVQW0").find(static_cast<char>(head[typeOffset])) != std::string_view::npos;
 }
 
 std::optional<std::uint16_t> DeclaredHeaderLength(std::span<const std::uint8_t> head) {

@@ -51,7 +51,7 @@ struct DbfHeader {
 // The kind of table a version byte stands for; nothing for a byte no dBASE or FoxPro program writes.
 std::optional<DbfFlavor> FlavorOfVersion(std::uint8_t version);
 
-// Cheap probe on the first bytes of a file.
+// Cheap probe on the first bytes of a file; with 128 bytes it tells a table from a memo file.
 bool LooksLikeDbf(std::span<const std::uint8_t> head);
 
 // The header length stored in the first bytes, or nothing when they are too few.

@@ -21,6 +21,8 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(QUARVEL_CORPUS_DIR) / "dbase";
+// What the engine reads of a file to learn its kind.
+constexpr std::size_t kProbeSize = 128;
 
 struct Row {
     std::string file;   // relative to the corpus folder
@@ -69,6 +71,7 @@ TEST_F(DbaseCorpus, TablesAgreeWithTheReadme) {
         ASSERT_TRUE(std::regex_match(row.shows, m, shows));
         const int version = std::stoi(m[1], nullptr, 16);
         const fs::path path = kCorpus / row.file;
+        EXPECT_TRUE(dbase::LooksLikeDbaseTable(Prefix(path, kProbeSize)));
         if (version == 0x02) {
             EXPECT_THROW(dbasetest::ReadTable(path.string()), EDatabaseError);
             continue;
@@ -100,6 +103,19 @@ TEST_F(DbaseCorpus, TablesAgreeWithTheReadme) {
         EXPECT_EQ(table.properties.tableType, foxPro ? "FOXPRO" : "DBASE");
         EXPECT_EQ(table.properties.physicalRecordSize, header->recordLength);
     }
+}
+
+TEST_F(DbaseCorpus, ProbeLeavesOtherFilesAlone) {
+    int checked = 0;
+    for (const Row& row : ReadmeRows()) {
+        if (row.shows.rfind("ver ", 0) == 0) continue;
+        // These memo files keep a copy of their table's header in their first block: only opening tells.
+        if (row.file.find("/cars/cars.DBT") != std::string::npos) continue;
+        SCOPED_TRACE(row.file);
+        EXPECT_FALSE(dbase::LooksLikeDbaseTable(Prefix(kCorpus / row.file, kProbeSize)));
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
 }
 
 TEST_F(DbaseCorpus, ShortFilesFailWithAClearError) {
