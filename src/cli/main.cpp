@@ -9,11 +9,12 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Printing is the main job: its help is the tool's help; --describe --help explains describing.
+    if (!cli::IsDescribeCommand(args)) return cli::RunPrintMode(args);
     if (cli::IsHelpCommand(args)) {
         std::cout << cli::HelpText();
         return 0;
     }
-    if (!cli::IsDescribeCommand(args)) return cli::RunPrintMode(args);
     try {
         return cli::RunDescribe(cli::ParseDescribeOptions(args), std::cout, std::cerr, cli::TerminalPasswordPrompt());
     } catch (const cli::UsageError& error) {

@@ -1,14 +1,46 @@
 #include "cli/print_mode.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace cli {
+namespace {
 
-// Printing needs the report and Qt; it comes as a part of its own so that --describe starts without them.
-int RunPrintMode(const std::vector<std::string>&) {
-    std::cerr << "quarvel-print: printing reports is not available in this build; "
-                 "see quarvel-print --help for what is\n";
-    return 2;
+// Printing needs the report and Qt; describing must start as fast as a small C tool. So printing lives
+// in a companion program beside this one, which takes over this process with the same arguments.
+constexpr const char* kCompanionName = "quarvel-print-report";
+
+// The folder of the running program, from the kernel rather than from argv[0] or PATH.
+std::string OwnFolder() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
+    path.resize(static_cast<std::size_t>(length));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+int RunPrintMode(const std::vector<std::string>& args) {
+    const std::string folder = OwnFolder();
+    if (folder.empty()) {
+        std::cerr << "quarvel-print: cannot find its own folder to start " << kCompanionName << "\n";
+        return 1;
+    }
+    const std::string companion = folder + '/' + kCompanionName;
+    std::vector<char*> argv;
+    std::string programName = "quarvel-print";
+    argv.push_back(programName.data());
+    std::vector<std::string> copies(args);
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(companion.c_str(), argv.data());  // no shell: the arguments reach the companion as they are
+    std::cerr << "quarvel-print: cannot start " << companion << ": " << std::strerror(errno) << "\n";
+    return 1;
 }
 
 }  // namespace cli

@@ -18,12 +18,14 @@ const char* const kPrintModeHelp =
     "                          table's password is asked for on the terminal\n"
     "      --stop-on-error     stop at the first table that fails (by default the others are still printed)\n"
     "  -h, --help              show this help and exit\n"
+    "      --describe[=json|text]  write each table's structure to standard output instead of printing;\n"
+    "                          'quarvel-print --describe --help' explains that form\n"
     "\n"
     "The report options (page number, date, grid, zebra shading, information block, index section,\n"
     "column order, font, orientation) are those of the desktop program's settings file.\n"
-    "A table that fails is named on standard error with the reason; on a terminal a progress line is\n"
-    "shown for each table. Exit status: 0 when every table was printed, 1 when any failed or the\n"
-    "command line is wrong.\n";
+    "A table that fails is named on standard error with the reason, and the other tables are still\n"
+    "printed; on a terminal a progress line is shown for each table. Exit status: 0 when every table\n"
+    "was printed, 1 when any failed, 2 when the command line is wrong.\n";
 
 PrintModeArguments ParsePrintModeArguments(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -34,7 +36,7 @@ PrintModeArguments ParsePrintModeArguments(const QStringList& arguments) {
     const QCommandLineOption settings("settings", {}, "FILE");
     const QCommandLineOption passwordFile("password-file", {}, "FILE");
     const QCommandLineOption stopOnError("stop-on-error");
-    const QCommandLineOption help({"h", "help"});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOptions({output, printer, listPrinters, settings, passwordFile, stopOnError, help});
 
     PrintModeArguments result;

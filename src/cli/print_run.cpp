@@ -1,0 +1,101 @@
+#include "cli/print_run.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+#include <memory>
+
+#include "cli/console_report_ui.h"
+#include "cli/password_input.h"
+#include "engine/session.h"
+#include "printing/qt_printer.h"
+#include "report/structure_report.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+void Say(std::FILE* stream, const QString& line) { std::fprintf(stream, "%s\n", line.toLocal8Bit().constData()); }
+
+int ListPrinters(std::FILE* output) {
+    const QString defaultName = printing::DefaultSystemPrinterName();
+    for (const QString& name : printing::SystemPrinterNames()) {
+        Say(output, name == defaultName ? name + QStringLiteral(" (default)") : name);
+    }
+    return 0;
+}
+
+std::unique_ptr<printing::Printer> ChoosePrinter(const PrintModeArguments& arguments) {
+    if (!arguments.printerName.isEmpty()) return printing::QtPrinter::SystemPrinter(arguments.printerName);
+    const QString folder =
+        QDir(arguments.outputFolder.isEmpty() ? QStringLiteral(".") : arguments.outputFolder).absolutePath();
+    if (!QDir().mkpath(folder)) throw printing::EPrinter("cannot make the folder " + folder.toStdString());
+    return printing::QtPrinter::PdfFolder(folder);
+}
+
+}  // namespace
+
+int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std::FILE* errors) {
+    if (arguments.help) {
+        std::fputs(kPrintModeHelp, output);
+        return 0;
+    }
+    if (!arguments.error.isEmpty()) {
+        Say(errors, QStringLiteral("quarvel-print: ") + arguments.error);
+        Say(errors, QStringLiteral("Try 'quarvel-print --help' for more information."));
+        return 2;
+    }
+    if (arguments.listPrinters) return ListPrinters(output);
+
+    engine::Session session;
+    if (!arguments.passwordFile.isEmpty()) {
+        try {
+            for (const auto& password : cli::ReadPasswordFile(QFile::encodeName(arguments.passwordFile).toStdString()))
+                session.AddPassword(password);
+        } catch (const std::exception& error) {
+            Say(errors, QStringLiteral("quarvel-print: %1").arg(QString::fromStdString(error.what())));
+            return 1;
+        }
+    }
+    session.SetPasswordPrompt(cli::TerminalPasswordPrompt());
+
+    SettingsFile settings(arguments.settingsFile.isEmpty() ? SettingsFile::DefaultPath()
+                                                           : QFile::encodeName(arguments.settingsFile).toStdString());
+    const PrintFont printFont = PrintFont::Read(settings);
+    ConsoleReportUi ui;
+    StructureReport report(settings, session, ui, printFont);
+    try {
+        report.SetPrinter(ChoosePrinter(arguments));
+    } catch (const printing::EPrinter& error) {
+        Say(errors, QStringLiteral("quarvel-print: %1").arg(QString::fromStdString(error.what())));
+        return 1;
+    }
+
+    const bool showProgress = isatty(fileno(errors)) != 0;
+    const auto count = arguments.tables.size();
+    int status = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& table = arguments.tables[i];
+        if (showProgress) Say(errors, QStringLiteral("[%1/%2] Printing %3").arg(i + 1).arg(count).arg(table));
+        const QFileInfo info(table);
+        report.SetTableDirectory(info.path());
+        QString failure;
+        try {
+            if (!report.PrintTableStructure(info.fileName())) {
+                failure = ui.TakeError();
+                if (!report.LastFailureDetail().isEmpty()) {
+                    failure += QStringLiteral(" (%1)").arg(report.LastFailureDetail());
+                }
+            }
+        } catch (const std::exception& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        if (failure.isEmpty()) continue;
+        Say(errors, QStringLiteral("quarvel-print: %1: %2").arg(table, failure));
+        status = 1;
+        if (arguments.stopOnError) break;
+    }
+    return status;
+}
