@@ -1,0 +1,187 @@
+#include "app/form_print_table.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+#include "app/continue_prompt_box.h"
+#include "app/current_printer.h"
+#include "app/directory_error.h"
+#include "app/general_error_handler.h"
+#include "app/qt_report_ui.h"
+#include "app/screen_centre.h"
+#include "app/wildcard_match.h"
+#include "report/structure_report.h"
+#include "settings/settings_file.h"
+#include "ui_form_print_table.h"
+
+namespace {
+
+bool SameAliasName(const std::string& a, const QString& b) {
+    return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// "PATH=" in any letter case: the parameter line of a directory alias.
+bool IsPathLine(const std::string& line) {
+    std::string start = line.substr(0, 5);
+    std::transform(start.begin(), start.end(), start.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    return start == "PATH=";
+}
+
+// True when a plain file (not hidden, no directory, no device) in the folder of pathPattern matches its
+// last part, in which "*" and "?" are wildcards.
+bool PlainFileMatches(const QString& pathPattern) {
+    const qsizetype slash = pathPattern.lastIndexOf(u'/');
+    const QString pattern = pathPattern.mid(slash + 1);
+    if (pattern.isEmpty()) return false;
+    const QStringList names = QDir(pathPattern.left(slash + 1)).entryList(QDir::Files);
+    return std::any_of(names.begin(), names.end(), [&](const QString& name) { return MatchesWildcard(name, pattern); });
+}
+
+}  // namespace
+
+TForm_PrintTable::TForm_PrintTable(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), ui(std::make_unique<Ui::TForm_PrintTable>()) {
+    Q_INIT_RESOURCE(app);  // the pictures live in this static library
+    ui->setupUi(this);
+    setFixedSize(size());
+    // The links between the selection controls.
+    ui->FilterComboBox1->SetFileList(ui->FileListBox1);
+    ui->DirectoryListBox1->SetFileList(ui->FileListBox1);
+    ui->DirectoryListBox1->SetDirLabel(ui->LabelActDir);
+    ui->FileListBox1->SetFileEdit(ui->EditTableName);
+    ConnectHandlers();
+    printTable = [this](const QString& fileName) {
+        report->SetTableDirectory(tableDirectory);
+        return report->PrintTableStructure(fileName);
+    };
+    RunHandler([this] { FormCreate(); });
+}
+
+TForm_PrintTable::~TForm_PrintTable() {
+    RunHandler([this] { FormDestroy(); });
+}
+
+void TForm_PrintTable::ConnectHandlers() {
+    connect(ui->DriveComboBox1, &DriveComboBox::Change, this,
+            [this] { RunHandler([this] { DriveComboBox1Change(); }); });
+    connect(ui->EditTableName, &QLineEdit::textChanged, this,
+            [this] { RunHandler([this] { EditTableNameChange(); }); });
+    connect(ui->FileListBox1, &FileListBox::Clicked, this, [this] { RunHandler([this] { FileListBox1Click(); }); });
+    connect(ui->FileListBox1, &FileListBox::DoubleClicked, this,
+            [this] { RunHandler([this] { FileListBox1DblClick(); }); });
+    connect(ui->SpeedButtonPrint, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { SpeedButtonPrintClick(); }); });
+    connect(ui->SpeedButtonAbout, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { SpeedButtonAboutClick(); }); });
+    connect(ui->SpeedButtonEnde, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { SpeedButtonEndeClick(); }); });
+}
+
+void TForm_PrintTable::AttachWindows(TForm_NexoMsg& progressPopup, QDialog& about) {
+    aboutBox = &about;
+    reportUi = std::make_unique<QtReportUi>(*this, progressPopup);
+    report = std::make_unique<StructureReport>(*settingsFile, session, *reportUi, printFont);
+    report->SetPrinter(CreateCurrentPrinter());
+}
+
+void TForm_PrintTable::SetPrintTable(PrintTableFunction function) {
+    printTable = std::move(function);
+}
+
+void TForm_PrintTable::showEvent(QShowEvent* event) {
+    CentreOnScreen(*this);
+    QWidget::showEvent(event);
+}
+
+void TForm_PrintTable::FormCreate() {
+    aliasBitmap = QIcon(QStringLiteral(":/app/images/bdealias.xpm"));
+    settingsFile = std::make_unique<SettingsFile>(SettingsFile::DefaultPath());
+    hintSwitch.SetShown(settingsFile->ReadFlag("Options", "ShowHints", true));
+    printFont = PrintFont::Read(*settingsFile);
+
+    session.LoadAliases(engine::Session::DefaultAliasesFile());
+    aliasNames = session.GetAliasNames();
+    // Directory aliases go before the drives, in the order of their names.
+    int aliasEntries = 0;
+    for (const std::string& name : aliasNames) {
+        const std::vector<std::string> params = session.GetAliasParams(name);
+        if (params.empty() || !IsPathLine(params.front())) continue;
+        ui->DriveComboBox1->insertItem(aliasEntries++, aliasBitmap, QStringLiteral(">") + QString::fromStdString(name));
+    }
+
+    setWindowTitle(QStringLiteral("Quarvel V1.6"));
+    const std::string lastDirectory = settingsFile->ReadText("System", "LastDirectory", "");
+    if (!lastDirectory.empty()) ui->DirectoryListBox1->SetDirectory(QString::fromStdString(lastDirectory));
+}
+
+void TForm_PrintTable::FormDestroy() {
+    report.reset();  // closes its table
+    if (settingsFile)
+        settingsFile->WriteText("System", "LastDirectory", ui->DirectoryListBox1->Directory().toStdString());
+}
+
+void TForm_PrintTable::DriveComboBox1Change() {
+    const QString text = ui->DriveComboBox1->currentText();
+    const QString aliasName = text.mid(1);
+    const bool isAlias =
+        text.startsWith(u'>') && std::any_of(aliasNames.begin(), aliasNames.end(),
+                                             [&](const std::string& name) { return SameAliasName(name, aliasName); });
+    if (isAlias) {
+        const std::vector<std::string> params = session.GetAliasParams(aliasName.toStdString());
+        const QString line = params.empty() ? QString() : QString::fromStdString(params.front());
+        const qsizetype equals = line.indexOf(u'=');
+        // An error here (the alias's directory is gone) reaches the general error handler.
+        ui->DirectoryListBox1->SetDirectory(equals < 0 ? QString() : line.mid(equals + 1));
+        return;
+    }
+    const QString remembered = ui->DirectoryListBox1->Directory();
+    try {
+        ui->DirectoryListBox1->SetDrive(ui->DriveComboBox1->Drive());
+    } catch (const EDirectoryError&) {
+        // A drive that cannot be read: back to where we were, without a word.
+        ui->DirectoryListBox1->SetDirectory(remembered);
+        ui->DriveComboBox1->SetDrive(ui->DirectoryListBox1->Drive());
+    }
+}
+
+void TForm_PrintTable::EditTableNameChange() {
+    const QString text = ui->EditTableName->text();
+    if (text.isEmpty() || text.startsWith(u'*')) {
+        ui->SpeedButtonPrint->setEnabled(false);
+        return;
+    }
+    tableDirectory = ui->DirectoryListBox1->Directory();
+    if (!tableDirectory.endsWith(u'/')) tableDirectory += u'/';
+    ui->SpeedButtonPrint->setEnabled(PlainFileMatches(tableDirectory + text));
+}
+
+void TForm_PrintTable::FileListBox1Click() {
+    if (const QListWidgetItem* current = ui->FileListBox1->currentItem()) ui->EditTableName->setText(current->text());
+}
+
+void TForm_PrintTable::FileListBox1DblClick() {
+    if (ui->SpeedButtonPrint->isEnabled()) SpeedButtonPrintClick();
+}
+
+void TForm_PrintTable::SpeedButtonPrintClick() {
+    // The report lets window events through while it waits for its printer, so a second click can land
+    // in the middle of a run: it is refused rather than nested.
+    if (printCommandRunning || (report && report->IsPrinting())) {
+        QApplication::beep();
+        return;
+    }
+    const QScopedValueRollback running(printCommandRunning, true);
+    RunPrintCommand(ui->FileListBox1->Entries(), printTable, [this] { return AskContinueAfterError(this); });
+}
+
+void TForm_PrintTable::SpeedButtonAboutClick() {
+    if (aboutBox) aboutBox->exec();
+}
+
+void TForm_PrintTable::SpeedButtonEndeClick() {
+    close();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/print_command.h"
+#include "engine/session.h"
+#include "report/print_font.h"
+#include "settings/dialog/tool_tip_switch.h"
+
+class QDialog;
+class ReportUi;
+class SettingsFile;
+class StructureReport;
+class TForm_NexoMsg;
+
+namespace Ui {
+class TForm_PrintTable;
+}
+
+// The main window: the user picks a drive or alias, a directory and tables, and prints their structure.
+class TForm_PrintTable : public QWidget {
+    Q_OBJECT
+  public:
+    // Opens the settings file and the database session and sets the window up (FormCreate).
+    explicit TForm_PrintTable(QWidget* parent = nullptr);
+    // Saves the last directory (FormDestroy).
+    ~TForm_PrintTable() override;
+
+    // Start-up hands over the windows created after this one; the report runs on their screen.
+    void AttachWindows(TForm_NexoMsg& progressPopup, QDialog& aboutBox);
+    // The report run of the Print command; tests put a fake in its place.
+    void SetPrintTable(PrintTableFunction printTable);
+
+    // The directory of the listed files, ending in "/"; the report opens its tables there.
+    const QString& TableDirectory() const { return tableDirectory; }
+    const PrintFont& GetPrintFont() const { return printFont; }
+    const std::vector<std::string>& AliasNames() const { return aliasNames; }
+
+    void FormCreate();
+    void FormDestroy();
+    void DriveComboBox1Change();
+    void EditTableNameChange();
+    void FileListBox1Click();
+    void FileListBox1DblClick();
+    void SpeedButtonPrintClick();
+    void SpeedButtonAboutClick();
+    void SpeedButtonEndeClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ConnectHandlers();
+    void PrintWithReport(const QString& fileName);
+
+    std::unique_ptr<Ui::TForm_PrintTable> ui;
+    ToolTipSwitch hintSwitch;
+    QIcon aliasBitmap;
+    std::unique_ptr<SettingsFile> settingsFile;
+    PrintFont printFont;
+    engine::Session session;
+    std::vector<std::string> aliasNames;
+    QString tableDirectory;
+
+    std::unique_ptr<ReportUi> reportUi;
+    std::unique_ptr<StructureReport> report;
+    PrintTableFunction printTable;
+    QPointer<QDialog> aboutBox;
+    bool printCommandRunning = false;
+};
