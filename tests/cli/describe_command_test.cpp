@@ -1,0 +1,156 @@
+// quarvel-print --describe, run in process: golden output, failures in the table's place, passwords.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_options.h"
+#include "cli/describe_command.h"
+#include "describe_fixture.h"
+#include "scratch_directory.h"
+
+namespace {
+
+using cli::DescribeFormat;
+using cli::DescribeOptions;
+using testsupport::ScratchDirectory;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct DescribeRun {
+    int status = -1;
+    std::string out, err;
+};
+
+DescribeRun Describe(const DescribeOptions& options, engine::PasswordPrompt prompt = {}) {
+    std::ostringstream out, err;
+    DescribeRun run;
+    run.status = cli::RunDescribe(options, out, err, std::move(prompt));
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+class DescribeGolden : public ::testing::TestWithParam<std::pair<DescribeFormat, const char*>> {};
+
+TEST_P(DescribeGolden, MatchesTheGoldenFile) {
+    ScratchDirectory dir;
+    const std::string table = testsupport::WriteParadoxTable(dir, "golden", clitest::GoldenTable());
+    const auto [format, golden] = GetParam();
+    const DescribeRun run = Describe({format, "", {table}});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReplaceAll(run.out, dir.Path(), "<dir>"), ReadFile(std::string(QUARVEL_CLI_GOLDEN_DIR) + "/" + golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DescribeGolden,
+                         ::testing::Values(std::make_pair(DescribeFormat::Json, "describe_golden.json"),
+                                           std::make_pair(DescribeFormat::Text, "describe_golden.txt")));
+
+TEST(DescribeFailures, AnUnreadableTableIsReportedInItsPlaceAndTheStatusIsOne) {
+    ScratchDirectory dir;
+    const std::string good = testsupport::WriteParadoxTable(dir, "good", clitest::GoldenTable());
+    const std::string broken = dir.Write("broken.db", std::vector<std::uint8_t>(100, 0xFF));
+    const std::string missing = dir.Path() + "/missing.db";
+    const DescribeRun run = Describe({DescribeFormat::Json, "", {broken, good, missing}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    const std::string out = ReplaceAll(run.out, dir.Path(), "<dir>");
+    EXPECT_EQ(out.rfind("[\n  {\n    \"file\": \"<dir>/broken.db\",\n    \"error\": \"broken.db: not a Paradox or "
+                        "dBASE table\"\n  },\n  {\n    \"file\": \"<dir>/good.DB\",\n    \"tableType\": \"PARADOX\",",
+                        0),
+              0u)
+        << out;
+    EXPECT_NE(out.find("  {\n    \"file\": \"<dir>/missing.db\",\n    \"error\": \"missing.db: cannot open the file"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(out.ends_with("\"\n  }\n]\n")) << out;
+}
+
+class DescribeProtected : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::PxTable spec;
+        spec.fields = {{"Secret", 0x01, 10}};
+        spec.password = "Sesame";
+        first = testsupport::WriteParadoxTable(dir, "first", spec);
+        second = testsupport::WriteParadoxTable(dir, "second", spec);
+    }
+    ScratchDirectory dir;
+    std::string first, second;
+};
+
+TEST_F(DescribeProtected, PasswordsComeFromThePasswordFile) {
+    const std::string passwords =
+        dir.Write("passwords.txt", {'x', '\r', '\n', '\n', 'S', 'e', 's', 'a', 'm', 'e', '\r', '\n'});
+    const DescribeRun run = Describe({DescribeFormat::Json, passwords, {first}});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\"protected\": true"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Sesame"), std::string::npos);
+}
+
+TEST_F(DescribeProtected, WithoutItsPasswordNothingOfTheTableIsShown) {
+    const DescribeRun run = Describe({DescribeFormat::Json, "", {first}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find("Secret"), std::string::npos);
+    EXPECT_NE(run.out.find("first.DB: the table is protected by a password"), std::string::npos) << run.out;
+}
+
+TEST_F(DescribeProtected, APasswordTypedOnceServesTheLaterTables) {
+    std::vector<std::string> asked;
+    const DescribeRun run = Describe({DescribeFormat::Text, "", {first, second}}, [&](const std::string& table) {
+        asked.push_back(table);
+        return std::optional<std::string>(asked.size() == 1 ? "sesame" : "Sesame");
+    });
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(asked, (std::vector<std::string>{first, first}));
+}
+
+TEST_F(DescribeProtected, AnUnreadablePasswordFileStopsBeforeAnyOutput) {
+    const DescribeRun run = Describe({DescribeFormat::Json, dir.Path() + "/none.txt", {first}});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("cannot read the password file"), std::string::npos);
+}
+
+TEST(DescribeOptions, ParsesTheDescribeForm) {
+    const auto options =
+        cli::ParseDescribeOptions({"--describe=text", "a.db", "--password-file", "p.txt", "--", "-b.db"});
+    EXPECT_EQ(options.format, DescribeFormat::Text);
+    EXPECT_EQ(options.passwordFile, "p.txt");
+    EXPECT_EQ(options.tables, (std::vector<std::string>{"a.db", "-b.db"}));
+    EXPECT_EQ(cli::ParseDescribeOptions({"--describe", "--password-file=q", "x.db"}).format, DescribeFormat::Json);
+    EXPECT_TRUE(cli::IsDescribeCommand({"x.db", "--describe=json"}));
+    EXPECT_FALSE(cli::IsDescribeCommand({"--", "--describe"}));
+    EXPECT_FALSE(cli::IsDescribeCommand({"x.db", "-o", "out"}));
+}
+
+TEST(DescribeOptions, RefusesWhatItCannotRun) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--describe"},                                  // no table
+        {"--describe=xml", "a.db"},                      // unknown form
+        {"--describe", "--password", "secret", "a.db"},  // a password on the command line
+        {"--describe", "--password=secret", "a.db"},
+        {"--describe", "a.db", "--password-file"},  // file name missing
+        {"--describe", "--colour", "a.db"},
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(args.back());
+        EXPECT_THROW(cli::ParseDescribeOptions(args), cli::UsageError);
+    }
+}
+
+}  // namespace
