@@ -1,4 +1,4 @@
-#include "form_qelvar_cfg.h"
+#include "settings/dialog/form_qelvar_cfg.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "printer_icon.h"
+#include "settings/dialog/printer_icon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "printer_setup_dialog.h"
+#include "settings/dialog/printer_setup_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shading_combo_box.h"
+#include "settings/dialog/shading_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

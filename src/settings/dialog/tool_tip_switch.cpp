@@ -1,4 +1,4 @@
-#include "tool_tip_switch.h"
+#include "settings/dialog/tool_tip_switch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
