@@ -1,0 +1,45 @@
+// Fuzz target: the header of a primary or secondary index (.PX, .Xnn, .XGn), checked against a keyed and an
+// unkeyed table.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "engine/errors.h"
+#include "engine/paradox/header.h"
+#include "engine/paradox/index_files.h"
+
+namespace {
+
+engine::paradox::Header Table(bool keyed) {
+    using namespace engine::paradox;
+    Header table;
+    table.fileType = keyed ? kKeyedTable : kUnkeyedTable;
+    table.keyFieldCount = keyed ? 1 : 0;
+    table.fields = {{kLong, 4}, {kAlpha, 5}, {kAlpha, 3}, {kShort, 2}, {kAlpha, 10}};
+    return table;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace engine::paradox;
+    static const Header keyed = Table(true);
+    static const Header unkeyed = Table(false);
+    Header index;
+    try {
+        index = ParseHeader(std::span(data, size), "fuzz.X01");
+    } catch (const engine::EDatabaseError&) {
+        return 0;
+    }
+    for (const Header* table : {&keyed, &unkeyed}) {
+        try {
+            if (index.fileType == kPrimaryIndex)
+                CheckPrimaryIndex(index, *table, "fuzz.PX");
+            else
+                ReadSecondaryIndex(index, *table, "fuzz.X01");
+        } catch (const engine::EDatabaseError&) {
+        }
+    }
+    return 0;
+}
