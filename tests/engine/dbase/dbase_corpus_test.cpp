@@ -118,6 +118,27 @@ TEST_F(DbaseCorpus, ProbeLeavesOtherFilesAlone) {
     EXPECT_GT(checked, 50);
 }
 
+// Every table cut short at the places that matter opens, or fails with a database error: never anything worse.
+TEST_F(DbaseCorpus, TruncatedTablesFailCleanly) {
+    testsupport::ScratchDirectory dir;
+    for (const Row& row : RowsStartingWith("ver ")) {
+        const auto bytes = Prefix(kCorpus / row.file, 0x10000);
+        const std::size_t headerLength = bytes.size() >= 10 ? std::size_t{bytes[8]} | std::size_t{bytes[9]} << 8 : 0;
+        for (std::size_t cut : {std::size_t{0}, std::size_t{31}, std::size_t{32}, std::size_t{67}, headerLength / 2,
+                                headerLength - 1, headerLength, headerLength + 1}) {
+            if (cut > bytes.size()) continue;
+            SCOPED_TRACE(row.file + " cut at " + std::to_string(cut));
+            const std::string path =
+                dir.Write("CUT.DBF", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+            try {
+                dbasetest::ReadTable(path);
+            } catch (const EDatabaseError& error) {
+                EXPECT_EQ(std::string(error.what()).rfind("CUT.DBF: ", 0), 0u) << error.what();
+            }
+        }
+    }
+}
+
 TEST_F(DbaseCorpus, ShortFilesFailWithAClearError) {
     const auto rows = RowsStartingWith("file shorter than 32 bytes");
     ASSERT_FALSE(rows.empty());
