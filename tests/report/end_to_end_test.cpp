@@ -1,0 +1,147 @@
+// A sample table printed to PDF through the engine and the Qt printer, read back with pdftotext -bbox:
+// the texts stand where the page geometry puts them.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "printing/qt_printer.h"
+#include "report_fixture.h"
+
+namespace {
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    QString text;
+    int page;
+};
+
+std::vector<Word> ReadWords(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return {};
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression pattern(QString::fromLatin1(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Word> words;
+    int page = 0;
+    for (auto match = pattern.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble(), m.captured(5), page});
+    }
+    return words;
+}
+
+std::vector<Word> Find(const std::vector<Word>& words, const QString& text) {
+    std::vector<Word> found;
+    for (const auto& word : words)
+        if (word.text == text) found.push_back(word);
+    return found;
+}
+
+// Device units (300 dpi, from the printable area's corner) to PDF points (72 dpi, from the paper's corner).
+constexpr double kMarginPoints = 6.35 / 25.4 * 72;
+double Points(int deviceUnits) { return kMarginPoints + deviceUnits * 72.0 / 300.0; }
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+        report = std::make_unique<StructureReport>(settings, session, ui, font);
+        report->SetPrinter(printing::QtPrinter::PdfFolder(out.path()));
+        report->SetTableDirectory(QStringLiteral(QUARVEL_EXAMPLES_DIR));
+
+        // The geometry the report computes from the same device.
+        auto probe = printing::QtPrinter::PdfFolder(out.path());
+        probe->SetFontName(QStringLiteral("Arial"));
+        probe->SetFontSize(10);
+        pageWidth = probe->PageWidth();
+        pageHeight = probe->PageHeight();
+        const HorizontalGeometry horizontal = ComputeHorizontalGeometry(pageWidth);
+        left = horizontal.leftMargin;
+        unit = horizontal.columnUnit;
+        row = probe->TextHeight(QStringLiteral("Dummy")) + 25;
+        listTopPageOne = (row / 3) * 2 + 7 * row;
+    }
+
+    QTemporaryDir out;
+    QTemporaryDir config;
+    SettingsFile settings{config.filePath(QStringLiteral("QUARVL13.INI")).toStdString()};
+    engine::Session session;
+    RecordingUi ui;
+    PrintFont font;
+    std::unique_ptr<StructureReport> report;
+    int pageWidth = 0, pageHeight = 0, left = 0, unit = 0, row = 0, listTopPageOne = 0;
+};
+
+TEST_F(EndToEnd, ParadoxSampleTextsStandOnTheirGrid) {
+    ASSERT_TRUE(report->PrintTableStructure(QStringLiteral("CUSTOMER.DB"))) << ui.events.join(u'|').toStdString();
+    const QString pdf = out.filePath(QStringLiteral("CUSTOMER.DB.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const auto words = ReadWords(pdf);
+    ASSERT_FALSE(words.empty());
+
+    const struct {
+        const char* text;
+        int units;    // column start, in units from the left margin
+        int rowsDown;  // rows below the header row (1 is the empty band)
+    } cells[] = {{"No.", 0, 0},      {"Name", 2, 0},    {"Type", 7, 0},        {"Size", 11, 0},
+                 {"Min.Val", 13, 0}, {"Max.Val", 18, 0}, {"Default", 23, 0},   {"Auto-Inc", 7, 2},
+                 {"Cust", 2, 2},     {"Switzerland", 23, 6}, {"50000", 18, 9}, {"1000", 23, 9},
+                 {"-10", 13, 15},    {"2500", 18, 15},  {"17", 0, 19},       {"Accounts", 2, 19}};
+    for (const auto& cell : cells) {
+        const auto found = Find(words, QString::fromLatin1(cell.text));
+        ASSERT_FALSE(found.empty()) << cell.text;
+        EXPECT_NEAR(found[0].xMin, Points(left + cell.units * unit), 0.6) << cell.text;
+        EXPECT_NEAR(found[0].yMin, Points(listTopPageOne + cell.rowsDown * row), 1.0) << cell.text;
+    }
+    // The key field's mark, one unit less 25 into the Index column.
+    const auto mark = Find(words, QStringLiteral("*"));
+    ASSERT_EQ(mark.size(), 1u);
+    EXPECT_NEAR(mark[0].xMin, Points(left + 28 * unit + unit - 25), 0.6);
+
+    // The footer ends at the bottom of the printable area.
+    const auto product = Find(words, QStringLiteral("Quarvel"));
+    ASSERT_EQ(product.size(), 1u);
+    EXPECT_NEAR(product[0].xMin, Points(left - 25), 0.6);
+    EXPECT_NEAR(product[0].yMax, Points(pageHeight), 1.5);
+    EXPECT_LT(product[0].yMax - product[0].yMin, 10.0);  // 7 points, not the report's 10
+    EXPECT_EQ(Find(words, QStringLiteral("V1.6")).size(), 1u);
+    EXPECT_EQ(Find(words, QStringLiteral("Page:")).size(), 1u);
+}
+
+TEST_F(EndToEnd, WideSampleRunsOverTwoPagesWithTheHeaderRowOnEach) {
+    ASSERT_TRUE(report->PrintTableStructure(QStringLiteral("ORDERS.DB")));
+    const auto words = ReadWords(out.filePath(QStringLiteral("ORDERS.DB.pdf")));
+    const auto captions = Find(words, QStringLiteral("Min.Val"));
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[0].page, 1);
+    EXPECT_EQ(captions[1].page, 2);
+    EXPECT_NEAR(captions[1].yMin, Points((row / 3) * 2), 1.0);  // page 2 has no information block
+    EXPECT_EQ(Find(words, QStringLiteral("Changed")).back().page, 2);
+    const auto pageTwo = Find(words, QStringLiteral("2"));
+    EXPECT_TRUE(std::any_of(pageTwo.begin(), pageTwo.end(), [](const Word& w) { return w.page == 2; }));
+}
+
+TEST_F(EndToEnd, DbaseSampleShowsLevel7ChecksAndTagMarks) {
+    ASSERT_TRUE(report->PrintTableStructure(QStringLiteral("PRODUCTS.DBF")));
+    const auto words = ReadWords(out.filePath(QStringLiteral("PRODUCTS.DBF.pdf")));
+    EXPECT_FALSE(Find(words, QStringLiteral("General")).empty());
+    EXPECT_FALSE(Find(words, QStringLiteral("99999.99")).empty());
+    EXPECT_FALSE(Find(words, QStringLiteral("true")).empty());
+    EXPECT_GE(Find(words, QStringLiteral("*")).size(), 2u);  // ID and NAME have tags of their own
+}
+
+}  // namespace
