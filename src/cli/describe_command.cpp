@@ -8,6 +8,8 @@
 #include "cli/password_input.h"
 #include "engine/errors.h"
 #include "engine/table.h"
+#include "passwords/kept_passwords_prompt.h"
+#include "settings/settings_file.h"
 
 namespace cli {
 
@@ -23,12 +25,18 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
     }
     // A password typed once serves every later table it opens, as in the desktop program's session.
     std::optional<std::string> lastAnswer;
+    engine::PasswordPrompt askUser;
     if (prompt) {
-        session.SetPasswordPrompt([&prompt, &lastAnswer](const std::string& tablePath) {
+        askUser = [&prompt, &lastAnswer](const std::string& tablePath) {
             lastAnswer = prompt(tablePath);
             return lastAnswer;
-        });
+        };
     }
+    // The desktop program's kept passwords come before the user is asked; they are read only when a
+    // protected table needs them.
+    session.SetPasswordPrompt(passwords::PromptWithKeptPasswords(
+        session, [] { return passwords::ReadKeptPasswords(SettingsFile(SettingsFile::DefaultPath())); },
+        std::move(askUser)));
 
     std::vector<DescribedTable> tables;
     bool anyFailed = false;

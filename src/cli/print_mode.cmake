@@ -6,7 +6,8 @@ add_library(quarvel_print_mode STATIC
   ${CMAKE_CURRENT_LIST_DIR}/print_run.cpp
 )
 target_include_directories(quarvel_print_mode PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(quarvel_print_mode PUBLIC quarvel_report quarvel_cli_describe Qt6::Gui PRIVATE quarvel_warnings)
+target_link_libraries(quarvel_print_mode
+  PUBLIC quarvel_report quarvel_cli_describe Qt6::Gui PRIVATE quarvel_kept_passwords quarvel_warnings)
 
 add_executable(quarvel-print-report ${CMAKE_CURRENT_LIST_DIR}/print_mode_main.cpp)
 target_link_libraries(quarvel-print-report PRIVATE quarvel_print_mode quarvel_warnings)

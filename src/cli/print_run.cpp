@@ -11,6 +11,7 @@
 #include "cli/console_report_ui.h"
 #include "cli/password_input.h"
 #include "engine/session.h"
+#include "passwords/kept_passwords_prompt.h"
 #include "printing/qt_printer.h"
 #include "report/structure_report.h"
 #include "settings/settings_file.h"
@@ -59,10 +60,12 @@ int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std:
             return 1;
         }
     }
-    session.SetPasswordPrompt(cli::TerminalPasswordPrompt());
 
     SettingsFile settings(arguments.settingsFile.isEmpty() ? SettingsFile::DefaultPath()
                                                            : QFile::encodeName(arguments.settingsFile).toStdString());
+    // The desktop program's kept passwords come before the terminal asks.
+    session.SetPasswordPrompt(passwords::PromptWithKeptPasswords(
+        session, [&settings] { return passwords::ReadKeptPasswords(settings); }, cli::TerminalPasswordPrompt()));
     const PrintFont printFont = PrintFont::Read(settings);
     ConsoleReportUi ui;
     StructureReport report(settings, session, ui, printFont);

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QInputDialog>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
+#include "cli/describe_command.h"
 #include "engine/errors.h"
 #include "engine/session.h"
 #include "engine/table.h"
@@ -153,6 +156,22 @@ TEST_F(ProtectedTable, TheCommandLineTriesTheKeptPasswordsBeforeAskingEachOnce) 
     EXPECT_NO_THROW(engine::Table::Open(kTablePath, withoutKept));
     EXPECT_EQ(withoutKept.Passwords(), List{"b"}) << "the old entry was offered once, then the terminal asked";
     EXPECT_EQ(fallbacks, 1);
+}
+
+TEST_F(ProtectedTable, QuarvelPrintDescribesItWithTheKeptPassword) {
+    SettingsFixture emptySettings("");
+    ASSERT_EQ(setenv("QUARVEL_SETTINGS", emptySettings.File().Path().c_str(), 1), 0);
+    cli::DescribeOptions options;
+    options.tables = {kTablePath};
+    std::ostringstream out;
+    std::ostringstream err;
+
+    ASSERT_TRUE(store.WritePasswords({"123"}));
+    EXPECT_EQ(cli::RunDescribe(options, out, err, {}), 0) << out.str();
+
+    ASSERT_TRUE(store.WritePasswords({}));
+    EXPECT_EQ(cli::RunDescribe(options, out, err, {}), 1);
+    unsetenv("QUARVEL_SETTINGS");
 }
 
 }  // namespace
