@@ -81,8 +81,11 @@ void TForm_PrintTable::ConnectHandlers() {
             [this] { RunHandler([this] { SpeedButtonEndeClick(); }); });
 }
 
-void TForm_PrintTable::AttachWindows(TForm_NexoMsg& progressPopup, QDialog& about) {
-    aboutBox = &about;
+void TForm_PrintTable::SetAboutBox(QDialog& box) {
+    aboutBox = &box;
+}
+
+void TForm_PrintTable::StartReport(TForm_NexoMsg& progressPopup) {
     reportUi = std::make_unique<QtReportUi>(*this, progressPopup);
     report = std::make_unique<StructureReport>(*settingsFile, session, *reportUi, printFont);
     report->SetPrinter(CreateCurrentPrinter());

@@ -32,8 +32,10 @@ class TForm_PrintTable : public QWidget {
     // Saves the last directory (FormDestroy).
     ~TForm_PrintTable() override;
 
-    // Start-up hands over the windows created after this one; the report runs on their screen.
-    void AttachWindows(TForm_NexoMsg& progressPopup, QDialog& aboutBox);
+    // Start-up hands over the windows created after this one.
+    void SetAboutBox(QDialog& box);
+    // Sets up the report run on the current printer, with the progress pop-up and the boxes of this window.
+    void StartReport(TForm_NexoMsg& progressPopup);
     // The report run of the Print command; tests put a fake in its place.
     void SetPrintTable(PrintTableFunction printTable);
 

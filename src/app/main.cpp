@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
     TForm_PrintTable formPrintTable;
     TForm_NexoMsg formNexoMsg(&formPrintTable);
     TForm_OrderCopy formOrderCopy(&formPrintTable);
-    RunHandler([&] { formPrintTable.AttachWindows(formNexoMsg, formOrderCopy); });
+    formPrintTable.SetAboutBox(formOrderCopy);
+    RunHandler([&] { formPrintTable.StartReport(formNexoMsg); });
 
     formPrintTable.show();
     return QApplication::exec();

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QWidget>
+
+#include "app/file_list_box.h"
+#include "app/form_nexo_msg.h"
+#include "app/form_order_copy.h"
+#include "app/qt_report_ui.h"
+#include "dbase_fixture_writer.h"
+#include "main_window_fixture.h"
+#include "modal_answerer.h"
+#include "printing/qt_printer.h"
+
+namespace {
+
+class QtReportUiTest : public testing::Test {
+  protected:
+    QWidget mainWindow;
+    TForm_NexoMsg popup{&mainWindow};
+    QtReportUi ui{mainWindow, popup};
+};
+
+TEST_F(QtReportUiTest, ErrorBoxIsTitledErrorWithOneOkButton) {
+    ModalAnswerer answerer({QStringLiteral("OK")});
+    ui.ShowError(QStringLiteral("Error printing table structure!\r\n"));
+    ASSERT_EQ(answerer.Seen().size(), 1);
+    const ModalAnswerer::SeenBox& box = answerer.Seen().front();
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.text, "Error printing table structure!");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList({"OK"}));
+}
+
+TEST_F(QtReportUiTest, WaitCursorIsSetOnceAndTheArrowRestoresIt) {
+    ui.SetWaitCursor();
+    ui.SetWaitCursor();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    ui.SetArrowCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ui.SetArrowCursor();  // an arrow without a wait cursor takes nobody else's cursor away
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtReportUiTest, ProgressPopUpShowsTheTextAndHides) {
+    EXPECT_FALSE(popup.isVisible());
+    ui.ShowProgress(QStringLiteral("Printing structure of table CUST.DB..."));
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.Message(), "Printing structure of table CUST.DB...");
+    EXPECT_EQ(popup.size(), QSize(342, 65));
+    EXPECT_TRUE(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
+    ui.HideProgress();
+    EXPECT_FALSE(popup.isVisible());
+}
+
+// The whole road: the real report prints on the PDF printer of the user's documents folder.
+class PrintToPdfTest : public MainWindowFixture {
+  protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (!printing::DefaultSystemPrinterName().isEmpty()) GTEST_SKIP() << "a system printer would get the jobs";
+        home = QDir(scratch.path()).filePath(QStringLiteral("home"));
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit());
+        testsupport::DbfSpec table;
+        table.fields = {{"NAME", 'C', 20}, {"CITY", 'C', 15}};
+        const std::vector<std::uint8_t> bytes = testsupport::BuildDbf(table);
+        QFile file(others + QStringLiteral("/TABLE.DBF"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
+
+    void TearDown() override {
+        qunsetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    QString home;
+};
+
+TEST_F(PrintToPdfTest, ABrokenTableIsReportedThenThePromptLetsTheNextOnePrint) {
+    WriteSettings(QStringLiteral("[System]\nLastDirectory=%1\n").arg(others));
+    TForm_PrintTable window;
+    TForm_NexoMsg popup(&window);
+    TForm_OrderCopy about(&window);
+    window.SetAboutBox(about);
+    window.StartReport(popup);
+    window.show();
+    auto* files = Child<FileListBox>(window, "FileListBox1");
+    ASSERT_EQ(EntryTexts(*files), QStringList({"OTHER.DB", "TABLE.DBF"}));
+    ClickEntry(*files, QStringLiteral("OTHER.DB"));
+    ClickEntry(*files, QStringLiteral("TABLE.DBF"), Qt::ControlModifier);
+
+    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("&Yes")});
+    Child<QToolButton>(window, "SpeedButtonPrint")->click();
+
+    EXPECT_EQ(answerer.SeenTexts(),
+              QStringList({"Error opening table to print!", "Continue printing tables after error ?"}));
+    EXPECT_EQ(QDir(home + QStringLiteral("/Documents")).entryList({QStringLiteral("*.pdf")}),
+              QStringList({"TABLE.DBF.pdf"}));
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
