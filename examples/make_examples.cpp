@@ -21,8 +21,8 @@ namespace {
 
 // Paradox field type bytes.
 constexpr std::uint8_t kAlpha = 0x01, kDate = 0x02, kShort = 0x03, kLong = 0x04, kMoney = 0x05, kNumber = 0x06,
-                       kLogical = 0x09, kMemo = 0x0C, kGraphic = 0x10, kTime = 0x14, kTimestamp = 0x15,
-                       kAutoInc = 0x16, kBcd = 0x17, kBytes = 0x18;
+                       kLogical = 0x09, kMemo = 0x0C, kGraphic = 0x10, kTime = 0x14, kTimestamp = 0x15, kAutoInc = 0x16,
+                       kBcd = 0x17, kBytes = 0x18;
 
 constexpr std::int64_t kMillisecondsPerDay = 86400000;
 
@@ -33,7 +33,9 @@ std::int32_t DayNumber(int y, unsigned m, unsigned d) {
     return static_cast<std::int32_t>(day.time_since_epoch().count() + 719163);
 }
 
-std::int32_t Milliseconds(int h, int m, int s) { return ((h * 60 + m) * 60 + s) * 1000; }
+std::int32_t Milliseconds(int h, int m, int s) {
+    return ((h * 60 + m) * 60 + s) * 1000;
+}
 
 void CopyFamily(const testsupport::ScratchDirectory& scratch, const fs::path& target) {
     for (const auto& entry : fs::directory_iterator(scratch.Path())) {
@@ -50,32 +52,46 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
 void WriteCustomer(const fs::path& target) {
     testsupport::PxTable table;
     table.fields = {
-        {"Cust No", kAutoInc, 4},     {"Name", kAlpha, 30},        {"Street", kAlpha, 40},
-        {"City", kAlpha, 25},         {"Country", kAlpha, 20},     {"Phone", kAlpha, 15},
-        {"Customer Since", kDate, 4}, {"Credit Limit", kMoney, 8}, {"Discount", kNumber, 8},
-        {"VIP", kLogical, 1},         {"Visits", kShort, 2},       {"Opens At", kTime, 4},
-        {"Last Order", kTimestamp, 8}, {"Balance", kBcd, 2},       {"Notes", kMemo, 20},
-        {"Logo", kGraphic, 10},       {"Badge", kBytes, 8},        {"Accounts", kLong, 4},
+        {"Cust No", kAutoInc, 4},      {"Name", kAlpha, 30},        {"Street", kAlpha, 40},
+        {"City", kAlpha, 25},          {"Country", kAlpha, 20},     {"Phone", kAlpha, 15},
+        {"Customer Since", kDate, 4},  {"Credit Limit", kMoney, 8}, {"Discount", kNumber, 8},
+        {"VIP", kLogical, 1},          {"Visits", kShort, 2},       {"Opens At", kTime, 4},
+        {"Last Order", kTimestamp, 8}, {"Balance", kBcd, 2},        {"Notes", kMemo, 20},
+        {"Logo", kGraphic, 10},        {"Badge", kBytes, 8},        {"Accounts", kLong, 4},
     };
     table.keyFields = 1;
     table.checks = {
         {1, true, {}, {}, {}, ""},
         {4, false, {}, {}, testsupport::EncodeAlpha("Switzerland", 20), ""},
-        {6, false, testsupport::EncodeLong(DayNumber(1900, 3, 1)), testsupport::EncodeLong(DayNumber(2030, 12, 31)),
-         {}, ""},
-        {7, false, testsupport::EncodeNumber(0), testsupport::EncodeNumber(50000), testsupport::EncodeNumber(1000),
+        {6,
+         false,
+         testsupport::EncodeLong(DayNumber(1900, 3, 1)),
+         testsupport::EncodeLong(DayNumber(2030, 12, 31)),
+         {},
          ""},
+        {7, false, testsupport::EncodeNumber(0), testsupport::EncodeNumber(50000), testsupport::EncodeNumber(1000), ""},
         {8, false, testsupport::EncodeNumber(0), testsupport::EncodeNumber(0.25), testsupport::EncodeNumber(0.05), ""},
         {9, false, {}, {}, testsupport::EncodeLogical(false), ""},
         {10, false, testsupport::EncodeShort(0), {}, testsupport::EncodeShort(0), ""},
-        {11, false, testsupport::EncodeLong(Milliseconds(8, 0, 0)), testsupport::EncodeLong(Milliseconds(18, 30, 0)),
-         {}, ""},
-        {12, false, {}, {},
+        {11,
+         false,
+         testsupport::EncodeLong(Milliseconds(8, 0, 0)),
+         testsupport::EncodeLong(Milliseconds(18, 30, 0)),
+         {},
+         ""},
+        {12,
+         false,
+         {},
+         {},
          testsupport::EncodeNumber(static_cast<double>(DayNumber(1999, 12, 31)) * kMillisecondsPerDay +
                                    Milliseconds(23, 59, 59)),
          ""},
-        {13, false, testsupport::EncodeBcd(true, std::string(28, '0') + "1000", 2),
-         testsupport::EncodeBcd(false, std::string(26, '0') + "250000", 2), {}, ""},
+        {13,
+         false,
+         testsupport::EncodeBcd(true, std::string(28, '0') + "1000", 2),
+         testsupport::EncodeBcd(false, std::string(26, '0') + "250000", 2),
+         {},
+         ""},
         {17, false, testsupport::EncodeLong(1), testsupport::EncodeLong(99), testsupport::EncodeLong(1), ""},
     };
     table.indexes = {
@@ -91,28 +107,25 @@ void WriteCustomer(const fs::path& target) {
 void WriteOrders(const fs::path& target) {
     testsupport::PxTable table;
     table.fields = {{"Order No", kLong, 4}, {"Line No", kShort, 2}};
-    const char* names[] = {"Product Code",   "Description",   "Quantity",       "Unit",           "Unit Price",
-                           "Discount",       "Tax Rate",      "Net Amount",     "Gross Amount",   "Currency",
-                           "Ordered On",     "Ship By",       "Shipped On",     "Carrier",        "Tracking No",
-                           "Warehouse",      "Bin",           "Picked By",      "Packed By",      "Weight Kg",
-                           "Volume L",       "Fragile",       "Gift Wrap",      "Gift Message",   "Ship Name",
-                           "Ship Street",    "Ship City",     "Ship Zip",       "Ship Country",   "Bill Name",
-                           "Bill Street",    "Bill City",     "Bill Zip",       "Bill Country",   "Sales Rep",
-                           "Commission",     "Channel",       "Campaign",       "Coupon",         "Invoice No",
-                           "Invoiced On",    "Paid On",       "Payment Method", "Reminder Level", "Status",
-                           "Changed At"};
-    const std::uint8_t types[] = {kAlpha, kAlpha,   kShort, kAlpha, kMoney,   kNumber, kNumber,   kMoney, kMoney,
-                                  kAlpha, kDate,    kDate,  kDate,  kAlpha,   kAlpha,  kAlpha,    kAlpha, kAlpha,
-                                  kAlpha, kNumber,  kNumber, kLogical, kLogical, kAlpha, kAlpha,  kAlpha, kAlpha,
-                                  kAlpha, kAlpha,   kAlpha, kAlpha, kAlpha,   kAlpha,  kAlpha,    kAlpha, kNumber,
-                                  kAlpha, kAlpha,   kAlpha, kLong,  kDate,    kDate,   kAlpha,    kShort, kAlpha,
-                                  kTimestamp};
+    const char* names[] = {
+        "Product Code",   "Description",    "Quantity",     "Unit",       "Unit Price",  "Discount",     "Tax Rate",
+        "Net Amount",     "Gross Amount",   "Currency",     "Ordered On", "Ship By",     "Shipped On",   "Carrier",
+        "Tracking No",    "Warehouse",      "Bin",          "Picked By",  "Packed By",   "Weight Kg",    "Volume L",
+        "Fragile",        "Gift Wrap",      "Gift Message", "Ship Name",  "Ship Street", "Ship City",    "Ship Zip",
+        "Ship Country",   "Bill Name",      "Bill Street",  "Bill City",  "Bill Zip",    "Bill Country", "Sales Rep",
+        "Commission",     "Channel",        "Campaign",     "Coupon",     "Invoice No",  "Invoiced On",  "Paid On",
+        "Payment Method", "Reminder Level", "Status",       "Changed At"};
+    const std::uint8_t types[] = {
+        kAlpha, kAlpha, kShort, kAlpha, kMoney, kNumber, kNumber, kMoney,  kMoney,  kAlpha,    kDate,    kDate,
+        kDate,  kAlpha, kAlpha, kAlpha, kAlpha, kAlpha,  kAlpha,  kNumber, kNumber, kLogical,  kLogical, kAlpha,
+        kAlpha, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha,  kAlpha,  kAlpha,  kAlpha,  kAlpha,    kAlpha,   kNumber,
+        kAlpha, kAlpha, kAlpha, kLong,  kDate,  kDate,   kAlpha,  kShort,  kAlpha,  kTimestamp};
     static_assert(std::size(names) == std::size(types));
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const std::uint8_t type = types[i];
-        const std::uint8_t size = type == kAlpha       ? 24
-                                  : type == kShort     ? 2
-                                  : type == kLogical   ? 1
+        const std::uint8_t size = type == kAlpha                   ? 24
+                                  : type == kShort                 ? 2
+                                  : type == kLogical               ? 1
                                   : type == kLong || type == kDate ? 4
                                                                    : 8;
         table.fields.push_back({names[i], type, size});
@@ -155,9 +168,9 @@ void WriteProducts(const fs::path& target) {
     spec.version = 0x04;  // dBASE level 7, no memo
     spec.level7DriverName = "DBWINUS0";
     spec.productionIndex = true;
-    spec.fields = {{"ID", '+', 4},         {"NAME", 'C', 40},     {"CATEGORY", 'C', 20}, {"PRICE", 'N', 10, 2},
-                   {"STOCK", 'I', 4},      {"ACTIVE", 'L', 1},    {"ADDED", 'D', 8},     {"WEIGHT", 'F', 12, 3},
-                   {"SUPPLIER", 'C', 30},  {"EAN", 'C', 13}};
+    spec.fields = {{"ID", '+', 4},        {"NAME", 'C', 40},  {"CATEGORY", 'C', 20}, {"PRICE", 'N', 10, 2},
+                   {"STOCK", 'I', 4},     {"ACTIVE", 'L', 1}, {"ADDED", 'D', 8},     {"WEIGHT", 'F', 12, 3},
+                   {"SUPPLIER", 'C', 30}, {"EAN", 'C', 13}};
     spec.properties = {
         {1, 2, 1, {}},
         {1, 3, 4, Text("General", 20)},
@@ -182,9 +195,9 @@ void WriteContacts(const fs::path& target) {
     spec.version = 0x03;  // dBASE IV, no memo
     spec.languageDriverId = 0x57;
     spec.productionIndex = true;
-    spec.fields = {{"CONTACT_ID", 'N', 8},  {"FIRSTNAME", 'C', 20}, {"LASTNAME", 'C', 30}, {"COMPANY", 'C', 40},
-                   {"EMAIL", 'C', 50},      {"PHONE", 'C', 20},     {"BIRTHDAY", 'D', 8},  {"NEWSLETTER", 'L', 1},
-                   {"SCORE", 'F', 8, 2}};
+    spec.fields = {{"CONTACT_ID", 'N', 8}, {"FIRSTNAME", 'C', 20}, {"LASTNAME", 'C', 30},
+                   {"COMPANY", 'C', 40},   {"EMAIL", 'C', 50},     {"PHONE", 'C', 20},
+                   {"BIRTHDAY", 'D', 8},   {"NEWSLETTER", 'L', 1}, {"SCORE", 'F', 8, 2}};
     WriteFile(target / "CONTACTS.DBF", testsupport::BuildDbf(spec));
     WriteFile(target / "CONTACTS.MDX",
               testsupport::BuildMdx({{"CONTACT_ID", "CONTACT_ID", "", true, false},

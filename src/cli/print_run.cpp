@@ -18,7 +18,9 @@
 
 namespace {
 
-void Say(std::FILE* stream, const QString& line) { std::fprintf(stream, "%s\n", line.toLocal8Bit().constData()); }
+void Say(std::FILE* stream, const QString& line) {
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+}
 
 int ListPrinters(std::FILE* output) {
     const QString defaultName = printing::DefaultSystemPrinterName();

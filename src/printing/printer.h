@@ -12,7 +12,7 @@ namespace printing {
 
 // Any failure of the printer or its job (cannot start, cannot write the file, cannot submit).
 class EPrinter : public std::runtime_error {
-public:
+  public:
     explicit EPrinter(const std::string& message) : std::runtime_error(message) {}
 };
 
@@ -28,7 +28,7 @@ enum class BrushStyle { Clear, Solid };
 enum class Orientation { Portrait, Landscape };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void SetFontName(const QString& name) = 0;
@@ -53,7 +53,7 @@ public:
 };
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     // What the user sees as the printer's name ("PDF files in /home/ann/out", "Laser_2").

@@ -22,10 +22,12 @@ constexpr double kPdfMarginMillimetres = 6.35;
 
 QPageSize LocalPaperSize() {
     return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                         : QPageSize::A4);
+                                                                                        : QPageSize::A4);
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace
 
@@ -40,12 +42,13 @@ QtPrinter::QtPrinter(QString pdfFolder, QString cupsName)
     device.setCreator(QStringLiteral("Quarvel 1.6"));
 }
 
-QtPrinter::~QtPrinter() { Abort(); }
+QtPrinter::~QtPrinter() {
+    Abort();
+}
 
 std::unique_ptr<QtPrinter> QtPrinter::PdfFolder(const QString& folder) {
     std::unique_ptr<QtPrinter> printer(new QtPrinter(folder, {}));
-    const QMarginsF margins(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
-                            kPdfMarginMillimetres);
+    const QMarginsF margins(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres);
     printer->device.setPageLayout(
         QPageLayout(LocalPaperSize(), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
     return printer;
@@ -65,7 +68,9 @@ QString QtPrinter::Name() const {
     return systemPrinterName.isEmpty() ? QStringLiteral("PDF files in %1").arg(folder) : systemPrinterName;
 }
 
-void QtPrinter::SetTitle(const QString& title) { device.setDocName(title); }
+void QtPrinter::SetTitle(const QString& title) {
+    device.setDocName(title);
+}
 
 void QtPrinter::SetOrientation(Orientation orientation) {
     device.setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
@@ -129,8 +134,7 @@ void QtPrinter::Deliver() {
     spoolFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                               QFileDevice::ReadOther);
     // rename() replaces an older report of the same table in one step.
-    if (std::rename(QFile::encodeName(spoolFile->fileName()).constData(), QFile::encodeName(target).constData()) !=
-        0) {
+    if (std::rename(QFile::encodeName(spoolFile->fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
         throw EPrinter("cannot write " + Utf8(QDir::toNativeSeparators(target)));
     }
     spoolFile->setAutoRemove(false);
@@ -146,8 +150,12 @@ void QtPrinter::RequireJob() const {
     if (!Printing()) throw EPrinter("no job is printing on " + Utf8(Name()));
 }
 
-int QtPrinter::PageWidth() const { return device.pageLayout().paintRectPixels(device.resolution()).width(); }
-int QtPrinter::PageHeight() const { return device.pageLayout().paintRectPixels(device.resolution()).height(); }
+int QtPrinter::PageWidth() const {
+    return device.pageLayout().paintRectPixels(device.resolution()).width();
+}
+int QtPrinter::PageHeight() const {
+    return device.pageLayout().paintRectPixels(device.resolution()).height();
+}
 
 void QtPrinter::ApplyFont() {
     if (painter.isActive()) painter.setFont(font);
@@ -168,9 +176,13 @@ void QtPrinter::SetBold(bool bold) {
     ApplyFont();
 }
 
-int QtPrinter::TextWidth(const QString& text) { return QFontMetrics(font, &device).horizontalAdvance(text); }
+int QtPrinter::TextWidth(const QString& text) {
+    return QFontMetrics(font, &device).horizontalAdvance(text);
+}
 
-int QtPrinter::TextHeight(const QString&) { return QFontMetrics(font, &device).height(); }
+int QtPrinter::TextHeight(const QString&) {
+    return QFontMetrics(font, &device).height();
+}
 
 void QtPrinter::TextOut(int x, int y, const QString& text) {
     RequireJob();
@@ -190,9 +202,13 @@ void QtPrinter::Line(int x1, int y1, int x2, int y2) {
     painter.drawLine(x1, y1, x2, y2);
 }
 
-void QtPrinter::SetPenWidth(int width) { pen.setWidth(width); }
+void QtPrinter::SetPenWidth(int width) {
+    pen.setWidth(width);
+}
 
-void QtPrinter::SetBrushColor(Rgb color) { brush = QBrush(QColor(color.red, color.green, color.blue)); }
+void QtPrinter::SetBrushColor(Rgb color) {
+    brush = QBrush(QColor(color.red, color.green, color.blue));
+}
 
 void QtPrinter::SetBrushStyle(BrushStyle style) {
     brush.setStyle(style == BrushStyle::Solid ? Qt::SolidPattern : Qt::NoBrush);
@@ -202,9 +218,13 @@ void QtPrinter::SetTransparentTextBackground() {
     if (painter.isActive()) painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-QStringList SystemPrinterNames() { return QPrinterInfo::availablePrinterNames(); }
+QStringList SystemPrinterNames() {
+    return QPrinterInfo::availablePrinterNames();
+}
 
-QString DefaultSystemPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+QString DefaultSystemPrinterName() {
+    return QPrinterInfo::defaultPrinterName();
+}
 
 std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder) {
     const QString name = DefaultSystemPrinterName();

@@ -18,7 +18,7 @@ class QTemporaryFile;
 namespace printing {
 
 class QtPrinter final : public Printer, public Canvas {
-public:
+  public:
     // Jobs become PDF files in folder, each named after its document's file name with ".pdf" added.
     static std::unique_ptr<QtPrinter> PdfFolder(const QString& folder);
     // Jobs go to the named CUPS printer. Throws EPrinter when there is no such printer.
@@ -55,7 +55,7 @@ public:
     void SetBrushStyle(BrushStyle style) override;
     void SetTransparentTextBackground() override;
 
-private:
+  private:
     QtPrinter(QString pdfFolder, QString cupsName);
     void ApplyFont();
     void RequireJob() const;

@@ -5,13 +5,16 @@ namespace printing {
 RecordingPrinter::RecordingPrinter(int pageWidth, int pageHeight, Metrics fixedMetrics)
     : width(pageWidth), height(pageHeight), metrics(fixedMetrics) {}
 
-void RecordingPrinter::FailAt(Operation operation, int occurrence) { failures[operation] = occurrence; }
+void RecordingPrinter::FailAt(Operation operation, int occurrence) {
+    failures[operation] = occurrence;
+}
 
 void RecordingPrinter::Count(Operation operation) {
     const int call = ++calls[operation];
     auto failure = failures.find(operation);
     if (failure != failures.end() && failure->second == call) throw EPrinter("recorded printer failure");
-    const bool draws = operation == Operation::TextOut || operation == Operation::Rectangle || operation == Operation::Line;
+    const bool draws =
+        operation == Operation::TextOut || operation == Operation::Rectangle || operation == Operation::Line;
     if (draws && !printing) throw EPrinter("drawing outside a job");
 }
 
@@ -49,14 +52,20 @@ void RecordingPrinter::Abort() noexcept {
     jobs.back().aborted = true;
 }
 
-int RecordingPrinter::PageWidth() const { return orientation == Orientation::Portrait ? width : height; }
-int RecordingPrinter::PageHeight() const { return orientation == Orientation::Portrait ? height : width; }
+int RecordingPrinter::PageWidth() const {
+    return orientation == Orientation::Portrait ? width : height;
+}
+int RecordingPrinter::PageHeight() const {
+    return orientation == Orientation::Portrait ? height : width;
+}
 
 int RecordingPrinter::TextWidth(const QString& text) {
     return static_cast<int>(text.size()) * metrics.charWidth * font.size / 10;
 }
 
-int RecordingPrinter::TextHeight(const QString&) { return metrics.textHeight * font.size / 10; }
+int RecordingPrinter::TextHeight(const QString&) {
+    return metrics.textHeight * font.size / 10;
+}
 
 Drawing RecordingPrinter::Record(Drawing::Kind kind, int x1, int y1, int x2, int y2, const QString& text) {
     return Drawing{kind, pageNumber, x1, y1, x2, y2, text, font, penWidth, brushStyle, brushColor, transparentText};

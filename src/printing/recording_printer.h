@@ -40,7 +40,7 @@ struct RecordedJob {
 };
 
 class RecordingPrinter final : public Printer, public Canvas {
-public:
+  public:
     enum class Operation { BeginDoc, NewPage, EndDoc, TextOut, Rectangle, Line };
 
     struct Metrics {
@@ -86,7 +86,7 @@ public:
     void SetBrushStyle(BrushStyle style) override { brushStyle = style; }
     void SetTransparentTextBackground() override { transparentText = true; }
 
-private:
+  private:
     void Count(Operation operation);
     Drawing Record(Drawing::Kind kind, int x1, int y1, int x2, int y2, const QString& text = {});
 

@@ -30,4 +30,6 @@ inline constexpr std::array<FieldColumnInfo, kFieldColumnCount> kFieldColumns{{
 
 inline constexpr int kTableUnits = 30;
 
-constexpr std::size_t ColumnSlot(FieldColumn column) { return static_cast<std::size_t>(column); }
+constexpr std::size_t ColumnSlot(FieldColumn column) {
+    return static_cast<std::size_t>(column);
+}

@@ -71,6 +71,5 @@ void StructureReport::PrintFieldRow(int index, int line) {
     cell(FieldColumn::MaxVal, fieldTexts->MaxValueText(index, field.FieldType));
     cell(FieldColumn::DefVal, fieldTexts->DefaultValueText(index, field.FieldType));
     // The mark stands one column unit into its column, under the caption's end.
-    cell(FieldColumn::Index, tabledesc::IndexMarkText(field.isKeyField, context.IndexMarker),
-         context.ColumnUnit - 25);
+    cell(FieldColumn::Index, tabledesc::IndexMarkText(field.isKeyField, context.IndexMarker), context.ColumnUnit - 25);
 }

@@ -42,7 +42,8 @@ void StructureReport::PrintPageFooter() {
     const int y = printer->PageHeight() - canvas->TextHeight(QStringLiteral("Dummy"));
     canvas->TextOut(context.LeftMargin - 25, y, QStringLiteral("Quarvel V1.6"));
     if (context.PrintPageNr) {
-        const QString page = (QStringLiteral("Page:  ") + QString::number(printer->PageNumber())).left(kMaxFooterTextLength);
+        const QString page =
+            (QStringLiteral("Page:  ") + QString::number(printer->PageNumber())).left(kMaxFooterTextLength);
         canvas->TextOut(context.LeftMargin + kTableUnits * context.ColumnUnit - canvas->TextWidth(page), y, page);
     }
     if (context.PrintDate) {
@@ -89,7 +90,6 @@ void StructureReport::PrintTableInfoBlock() {
     // The table information block is printed here once it is built.
 }
 
-void StructureReport::PrintIndexSection(int /*line*/, int /*linesPerPage*/, int /*firstPageLines*/,
-                                        int /*rowHeight*/) {
+void StructureReport::PrintIndexSection(int /*line*/, int /*linesPerPage*/, int /*firstPageLines*/, int /*rowHeight*/) {
     // The index section is printed here once it is built.
 }

@@ -14,7 +14,9 @@ HorizontalGeometry ComputeHorizontalGeometry(int pageWidth) {
 
 namespace {
 
-int PagesFor(int rows, int rowsPerPage) { return rows / rowsPerPage + (rows % rowsPerPage > 0 ? 1 : 0); }
+int PagesFor(int rows, int rowsPerPage) {
+    return rows / rowsPerPage + (rows % rowsPerPage > 0 ? 1 : 0);
+}
 
 }  // namespace
 

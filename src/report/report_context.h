@@ -14,7 +14,7 @@
 
 struct ReportContext {
     std::array<int, kFieldColumnCount> ColumnOrder{0, 1, 2, 3, 4, 5, 6, 7};  // configured position of each column
-    int NextColumnX = 0;                                                  // running x while placing columns
+    int NextColumnX = 0;                                                     // running x while placing columns
     std::array<int, kFieldColumnCount> ColumnX{};  // x of each column's text, relative to LeftMargin
     int ColumnUnit = 0;
     int LeftMargin = 0;

@@ -21,13 +21,13 @@ constexpr qsizetype kZebraPatternMaxLength = 5;
 
 // Marks a run as going on for as long as it lasts, however it ends.
 class RunningGuard {
-public:
+  public:
     explicit RunningGuard(bool& flag) : running(flag) { running = true; }
     ~RunningGuard() { running = false; }
     RunningGuard(const RunningGuard&) = delete;
     RunningGuard& operator=(const RunningGuard&) = delete;
 
-private:
+  private:
     bool& running;
 };
 
@@ -54,9 +54,13 @@ void StructureReport::SetPrinter(std::unique_ptr<printing::Printer> newPrinter) 
     printer = std::move(newPrinter);
 }
 
-void StructureReport::SetDateSource(std::function<QDate()> source) { today = std::move(source); }
+void StructureReport::SetDateSource(std::function<QDate()> source) {
+    today = std::move(source);
+}
 
-void StructureReport::SetTableEngine(std::unique_ptr<TableEngine> replacement) { tableEngine = std::move(replacement); }
+void StructureReport::SetTableEngine(std::unique_ptr<TableEngine> replacement) {
+    tableEngine = std::move(replacement);
+}
 
 bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     if (!printer) throw std::logic_error("a report needs a printer");
@@ -164,9 +168,9 @@ void StructureReport::PrintReport() {
 
     fieldTexts = std::make_unique<tabledesc::FieldTexts>(*context.TablePrn, context.FieldDescs,
                                                          context.TableProps.validityCheckCount);
-    geometry = ComputeVerticalGeometry(canvas->TextHeight(QStringLiteral("Dummy")), context.RowSpacing,
-                                       printer->PageHeight(), context.PrintHeader,
-                                       static_cast<int>(context.TablePrn->Fields().size()));
+    geometry =
+        ComputeVerticalGeometry(canvas->TextHeight(QStringLiteral("Dummy")), context.RowSpacing, printer->PageHeight(),
+                                context.PrintHeader, static_cast<int>(context.TablePrn->Fields().size()));
     context.ListTop = geometry.listTop;
     fieldIndex = 0;
     lineOnPage = 0;

@@ -24,7 +24,7 @@ class FieldTexts;
 }
 
 class StructureReport {
-public:
+  public:
     // The settings file, session, screen and printing font are the program's own and must outlive the report.
     // Protected tables are opened with the session's passwords; when none fits, the session's
     // password prompt is asked (its cancel fails the run as a table that cannot be opened).
@@ -49,7 +49,8 @@ public:
     // could not be opened, analysed, read or printed (the user has seen why), or when another run is going on.
     bool PrintTableStructure(const QString& fileName);
 
-    // The engine's or printer's own words for the last failure (for the command line's error line); empty after success.
+    // The engine's or printer's own words for the last failure (for the command line's error line); empty after
+    // success.
     const QString& LastFailureDetail() const { return lastFailureDetail; }
 
     // Today's date for the footer; tests fix it.
@@ -59,7 +60,7 @@ public:
 
     const ReportContext& Context() const { return context; }
 
-private:
+  private:
     void ReadPrintOptions();
     void PrintReport();
     void ReadColumnOrder();

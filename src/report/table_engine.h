@@ -12,7 +12,7 @@
 #include "engine/table.h"
 
 class TableEngine {
-public:
+  public:
     virtual ~TableEngine() = default;
     // Throws EDatabaseError when the table cannot be opened.
     virtual std::unique_ptr<engine::Table> Open(const std::string& path, const engine::Session& session);

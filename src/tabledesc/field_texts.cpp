@@ -5,11 +5,17 @@
 
 namespace tabledesc {
 
-QString SizeText(std::int32_t n) { return n > 0 ? QString::number(n) : QStringLiteral("None"); }
+QString SizeText(std::int32_t n) {
+    return n > 0 ? QString::number(n) : QStringLiteral("None");
+}
 
-QString YesNoText(bool flag) { return flag ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString YesNoText(bool flag) {
+    return flag ? QStringLiteral("Yes") : QStringLiteral("No");
+}
 
-QString IndexMarkText(bool flag, const QString& marker) { return flag ? marker : QString(); }
+QString IndexMarkText(bool flag, const QString& marker) {
+    return flag ? marker : QString();
+}
 
 QString LanguageDriverText(const engine::Table& table) {
     engine::LanguageDriverInfo info;
@@ -38,28 +44,44 @@ int FieldTexts::FieldNumber(int fieldIndex) const {
 QString FieldTexts::FieldTypeName(int fieldIndex, engine::FieldType type) const {
     using engine::FieldType;
     switch (type) {
-        case FieldType::String: return QStringLiteral("String");
-        case FieldType::SmallInt: return QStringLiteral("Small Integer");
+        case FieldType::String:
+            return QStringLiteral("String");
+        case FieldType::SmallInt:
+            return QStringLiteral("Small Integer");
         case FieldType::Integer: {
             const int number = FieldNumber(fieldIndex);
             const bool autoIncrement = number >= 1 && static_cast<std::size_t>(number) <= descriptors.size() &&
                                        descriptors[static_cast<std::size_t>(number - 1)].subType == engine::kSubAutoInc;
             return autoIncrement ? QStringLiteral("Auto-Inc") : QStringLiteral("Integer");
         }
-        case FieldType::Word: return QStringLiteral("Word");
-        case FieldType::Boolean: return QStringLiteral("Boolean");
-        case FieldType::Float: return QStringLiteral("Float");
-        case FieldType::Money: return QStringLiteral("Money");
-        case FieldType::Bcd: return QStringLiteral("BCD");
-        case FieldType::Date: return QStringLiteral("Date");
-        case FieldType::Time: return QStringLiteral("Time");
-        case FieldType::DateTime: return QStringLiteral("Date/Time");
-        case FieldType::Bytes: return QStringLiteral("Bytes");
-        case FieldType::VarBytes: return QStringLiteral("VarBytes");
-        case FieldType::Blob: return QStringLiteral("Blob");
-        case FieldType::Memo: return QStringLiteral("Memo");
-        case FieldType::Graphic: return QStringLiteral("Graphic");
-        default: return QStringLiteral("Unknown");
+        case FieldType::Word:
+            return QStringLiteral("Word");
+        case FieldType::Boolean:
+            return QStringLiteral("Boolean");
+        case FieldType::Float:
+            return QStringLiteral("Float");
+        case FieldType::Money:
+            return QStringLiteral("Money");
+        case FieldType::Bcd:
+            return QStringLiteral("BCD");
+        case FieldType::Date:
+            return QStringLiteral("Date");
+        case FieldType::Time:
+            return QStringLiteral("Time");
+        case FieldType::DateTime:
+            return QStringLiteral("Date/Time");
+        case FieldType::Bytes:
+            return QStringLiteral("Bytes");
+        case FieldType::VarBytes:
+            return QStringLiteral("VarBytes");
+        case FieldType::Blob:
+            return QStringLiteral("Blob");
+        case FieldType::Memo:
+            return QStringLiteral("Memo");
+        case FieldType::Graphic:
+            return QStringLiteral("Graphic");
+        default:
+            return QStringLiteral("Unknown");
     }
 }
 

@@ -22,7 +22,7 @@ QString LanguageDriverText(const engine::Table& table);
 // Type names and validity-check values of the fields of one open table. Each field is paired with its own
 // descriptor and checks by its position in the table, also when fields before it have no field object.
 class FieldTexts {
-public:
+  public:
     // Reads the table's validity checks through the engine. Throws EDatabaseError when one cannot be read.
     FieldTexts(const engine::Table& openTable, const std::vector<engine::FieldDescriptor>& fieldDescriptors,
                int validityCheckCount);
@@ -32,7 +32,7 @@ public:
     QString MaxValueText(int fieldIndex, engine::FieldType type) const;
     QString DefaultValueText(int fieldIndex, engine::FieldType type) const;
 
-private:
+  private:
     enum class Bound { Minimum, Maximum, Default };
     QString CheckValueText(int fieldIndex, engine::FieldType type, Bound bound) const;
     int FieldNumber(int fieldIndex) const;

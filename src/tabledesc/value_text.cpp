@@ -25,7 +25,9 @@ QString FloatText(double value) {
     return locale.toString(value, 'g', 15);
 }
 
-QString DateText(QDate date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+QString DateText(QDate date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
 
 // The locale's long time format without its time zone: a time of day in a table belongs to no zone.
 QString LongTimeFormat() {
@@ -66,27 +68,39 @@ QString StringText(const engine::ValueArea& value) {
 
 }  // namespace
 
-QDate DateFromDayNumber(std::int64_t dayNumber) { return QDate::fromJulianDay(kJulianDayOfDayZero + dayNumber); }
+QDate DateFromDayNumber(std::int64_t dayNumber) {
+    return QDate::fromJulianDay(kJulianDayOfDayZero + dayNumber);
+}
 
 QString ValueText(engine::FieldType type, const engine::ValueArea& value) {
     using engine::FieldType;
     switch (type) {
-        case FieldType::String: return StringText(value);
-        case FieldType::SmallInt: return QString::number(Read<std::int16_t>(value));
-        case FieldType::Integer: return QString::number(Read<std::int32_t>(value));
-        case FieldType::Word: return QString::number(Read<std::uint16_t>(value));
-        case FieldType::Boolean: return value[0] == 1 ? QStringLiteral("true") : QStringLiteral("false");
+        case FieldType::String:
+            return StringText(value);
+        case FieldType::SmallInt:
+            return QString::number(Read<std::int16_t>(value));
+        case FieldType::Integer:
+            return QString::number(Read<std::int32_t>(value));
+        case FieldType::Word:
+            return QString::number(Read<std::uint16_t>(value));
+        case FieldType::Boolean:
+            return value[0] == 1 ? QStringLiteral("true") : QStringLiteral("false");
         case FieldType::Float:
-        case FieldType::Money: return FloatText(Read<double>(value));
+        case FieldType::Money:
+            return FloatText(Read<double>(value));
         case FieldType::Bcd: {
             double number = 0;
             if (engine::BcdToFloat(value, number) != engine::kEngineOk) return {};
             return FloatText(number);
         }
-        case FieldType::Date: return DateText(DateFromDayNumber(Read<std::int32_t>(value)));
-        case FieldType::Time: return TimeText(Read<std::int32_t>(value));
-        case FieldType::DateTime: return DateTimeText(Read<double>(value));
-        default: return {};
+        case FieldType::Date:
+            return DateText(DateFromDayNumber(Read<std::int32_t>(value)));
+        case FieldType::Time:
+            return TimeText(Read<std::int32_t>(value));
+        case FieldType::DateTime:
+            return DateTimeText(Read<double>(value));
+        default:
+            return {};
     }
 }
 

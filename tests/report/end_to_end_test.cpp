@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "printing/qt_printer.h"
@@ -53,10 +53,12 @@ std::vector<Word> Find(const std::vector<Word>& words, const QString& text) {
 
 // Device units (300 dpi, from the printable area's corner) to PDF points (72 dpi, from the paper's corner).
 constexpr double kMarginPoints = 6.35 / 25.4 * 72;
-double Points(int deviceUnits) { return kMarginPoints + deviceUnits * 72.0 / 300.0; }
+double Points(int deviceUnits) {
+    return kMarginPoints + deviceUnits * 72.0 / 300.0;
+}
 
 class EndToEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
         report = std::make_unique<StructureReport>(settings, session, ui, font);
@@ -95,12 +97,12 @@ TEST_F(EndToEnd, ParadoxSampleTextsStandOnTheirGrid) {
 
     const struct {
         const char* text;
-        int units;    // column start, in units from the left margin
+        int units;     // column start, in units from the left margin
         int rowsDown;  // rows below the header row (1 is the empty band)
-    } cells[] = {{"No.", 0, 0},      {"Name", 2, 0},    {"Type", 7, 0},        {"Size", 11, 0},
-                 {"Min.Val", 13, 0}, {"Max.Val", 18, 0}, {"Default", 23, 0},   {"Auto-Inc", 7, 2},
-                 {"Cust", 2, 2},     {"Switzerland", 23, 6}, {"50000", 18, 9}, {"1000", 23, 9},
-                 {"-10", 13, 15},    {"2500", 18, 15},  {"17", 0, 19},       {"Accounts", 2, 19}};
+    } cells[] = {{"No.", 0, 0},      {"Name", 2, 0},         {"Type", 7, 0},     {"Size", 11, 0},
+                 {"Min.Val", 13, 0}, {"Max.Val", 18, 0},     {"Default", 23, 0}, {"Auto-Inc", 7, 2},
+                 {"Cust", 2, 2},     {"Switzerland", 23, 6}, {"50000", 18, 9},   {"1000", 23, 9},
+                 {"-10", 13, 15},    {"2500", 18, 15},       {"17", 0, 19},      {"Accounts", 2, 19}};
     for (const auto& cell : cells) {
         const auto found = Find(words, QString::fromLatin1(cell.text));
         ASSERT_FALSE(found.empty()) << cell.text;

@@ -45,7 +45,9 @@ struct OrderCase {
     std::vector<int> separatorUnits;  // positions 1 to 7, in column units
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColumnPlacement : public ::testing::TestWithParam<OrderCase> {};
 
@@ -68,35 +70,70 @@ TEST_P(ColumnPlacement, FollowsTheConfiguredPositions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, ColumnPlacement,
-    ::testing::Values(
-        OrderCase{"AllKeysMissing",
-                  {},
-                  {{"No.", 0}, {"Name", 2}, {"Type", 7}, {"Size", 11}, {"Min.Val", 13}, {"Max.Val", 18},
-                   {"Default", 23}, {"Index", 28}},
-                  {2, 7, 11, 13, 18, 23, 28}},
-        OrderCase{"SizeBeforeType",
-                  {{"Size", "2"}, {"Type", "3"}},
-                  {{"No.", 0}, {"Name", 2}, {"Size", 7}, {"Type", 9}, {"Min.Val", 13}, {"Max.Val", 18},
-                   {"Default", 23}, {"Index", 28}},
-                  {2, 7, 9, 13, 18, 23, 28}},
-        OrderCase{"Reversed",
-                  {{"Number", "7"}, {"Name", "6"}, {"Type", "5"}, {"Size", "4"}, {"MinVal", "3"}, {"MaxVal", "2"},
-                   {"DefVal", "1"}, {"Index", "0"}},
-                  {{"Index", 0}, {"Default", 2}, {"Max.Val", 7}, {"Min.Val", 12}, {"Size", 17}, {"Type", 19},
-                   {"Name", 23}, {"No.", 28}},
-                  {2, 7, 12, 17, 19, 23, 28}},
-        // Name loses position 0 to Number and keeps its old x (0); Index takes position 1 and again 7.
-        OrderCase{"DuplicatePosition",
-                  {{"Name", "0"}},
-                  {{"No.", 0}, {"Name", 0}, {"Type", 4}, {"Size", 8}, {"Min.Val", 10}, {"Max.Val", 15},
-                   {"Default", 20}, {"Index", 25}},
-                  {2, 4, 8, 10, 15, 20, 25}},
-        // A position out of range is claimed by nobody: Index fills position 4.
-        OrderCase{"PositionOutOfRange",
-                  {{"MinVal", "9"}},
-                  {{"No.", 0}, {"Name", 2}, {"Type", 7}, {"Size", 11}, {"Min.Val", 0}, {"Max.Val", 15},
-                   {"Default", 20}, {"Index", 25}},
-                  {2, 7, 11, 13, 15, 20, 25}}),
+    ::testing::Values(OrderCase{"AllKeysMissing",
+                                {},
+                                {{"No.", 0},
+                                 {"Name", 2},
+                                 {"Type", 7},
+                                 {"Size", 11},
+                                 {"Min.Val", 13},
+                                 {"Max.Val", 18},
+                                 {"Default", 23},
+                                 {"Index", 28}},
+                                {2, 7, 11, 13, 18, 23, 28}},
+                      OrderCase{"SizeBeforeType",
+                                {{"Size", "2"}, {"Type", "3"}},
+                                {{"No.", 0},
+                                 {"Name", 2},
+                                 {"Size", 7},
+                                 {"Type", 9},
+                                 {"Min.Val", 13},
+                                 {"Max.Val", 18},
+                                 {"Default", 23},
+                                 {"Index", 28}},
+                                {2, 7, 9, 13, 18, 23, 28}},
+                      OrderCase{"Reversed",
+                                {{"Number", "7"},
+                                 {"Name", "6"},
+                                 {"Type", "5"},
+                                 {"Size", "4"},
+                                 {"MinVal", "3"},
+                                 {"MaxVal", "2"},
+                                 {"DefVal", "1"},
+                                 {"Index", "0"}},
+                                {{"Index", 0},
+                                 {"Default", 2},
+                                 {"Max.Val", 7},
+                                 {"Min.Val", 12},
+                                 {"Size", 17},
+                                 {"Type", 19},
+                                 {"Name", 23},
+                                 {"No.", 28}},
+                                {2, 7, 12, 17, 19, 23, 28}},
+                      // Name loses position 0 to Number and keeps its old x (0); Index takes position 1 and again 7.
+                      OrderCase{"DuplicatePosition",
+                                {{"Name", "0"}},
+                                {{"No.", 0},
+                                 {"Name", 0},
+                                 {"Type", 4},
+                                 {"Size", 8},
+                                 {"Min.Val", 10},
+                                 {"Max.Val", 15},
+                                 {"Default", 20},
+                                 {"Index", 25}},
+                                {2, 4, 8, 10, 15, 20, 25}},
+                      // A position out of range is claimed by nobody: Index fills position 4.
+                      OrderCase{"PositionOutOfRange",
+                                {{"MinVal", "9"}},
+                                {{"No.", 0},
+                                 {"Name", 2},
+                                 {"Type", 7},
+                                 {"Size", 11},
+                                 {"Min.Val", 0},
+                                 {"Max.Val", 15},
+                                 {"Default", 20},
+                                 {"Index", 25}},
+                                {2, 7, 11, 13, 15, 20, 25}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(FieldList, RowsStandOneEmptyBandBelowTheHeaderOnEveryPage) {
@@ -108,8 +145,8 @@ TEST(FieldList, RowsStandOneEmptyBandBelowTheHeaderOnEveryPage) {
         int page;
         int top;
     } expected[] = {{"F1", 1, kPageOneListTop + 2 * kRow}, {"F4", 1, kPageOneListTop + 5 * kRow},
-                    {"F5", 2, kListTop + 2 * kRow},       {"F15", 2, kListTop + 12 * kRow},
-                    {"F16", 3, kListTop + 2 * kRow},      {"F20", 3, kListTop + 6 * kRow}};
+                    {"F5", 2, kListTop + 2 * kRow},        {"F15", 2, kListTop + 12 * kRow},
+                    {"F16", 3, kListTop + 2 * kRow},       {"F20", 3, kListTop + 6 * kRow}};
     for (const auto& e : expected) {
         const auto texts = fixture.TextsEqualTo(QString::fromLatin1(e.name));
         ASSERT_EQ(texts.size(), 1u) << e.name;
@@ -210,7 +247,8 @@ TEST(FieldList, FooterOnEveryPageInArial7WhateverTheReportFont) {
     fixture.font = PrintFont{QStringLiteral("Courier New"), 12};
     ASSERT_TRUE(fixture.Print());
     const int footerTop = 990 - 42 * 7 / 10;
-    const QString date = QStringLiteral("Date: ") + QLocale::system().toString(QDate(2024, 3, 15), QLocale::ShortFormat);
+    const QString date =
+        QStringLiteral("Date: ") + QLocale::system().toString(QDate(2024, 3, 15), QLocale::ShortFormat);
     for (int page = 1; page <= 3; ++page) {
         const auto texts = OnPage(fixture.Texts(), page);
         const QString pageText = QStringLiteral("Page:  %1").arg(page);

@@ -29,7 +29,9 @@ struct PageCountCase {
     int pages;
 };
 
-void PrintTo(const PageCountCase& c, std::ostream* os) { *os << (c.printHeader ? "block" : "noblock") << c.fieldCount; }
+void PrintTo(const PageCountCase& c, std::ostream* os) {
+    *os << (c.printHeader ? "block" : "noblock") << c.fieldCount;
+}
 
 class PageCount : public ::testing::TestWithParam<PageCountCase> {};
 
@@ -67,7 +69,9 @@ struct ZebraCase {
     int grey;
 };
 
-void PrintTo(const ZebraCase& c, std::ostream* os) { *os << c.grey; }
+void PrintTo(const ZebraCase& c, std::ostream* os) {
+    *os << c.grey;
+}
 
 class ZebraGrey : public ::testing::TestWithParam<ZebraCase> {};
 

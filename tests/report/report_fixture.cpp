@@ -61,7 +61,9 @@ void ReportFixture::Set(const std::string& section, const std::string& key, cons
     settings.WriteText(section, key, value);
 }
 
-bool ReportFixture::Print(const QString& fileName) { return report->PrintTableStructure(fileName); }
+bool ReportFixture::Print(const QString& fileName) {
+    return report->PrintTableStructure(fileName);
+}
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "settings/settings_file.h"
 
 class RecordingUi : public ReportUi {
-public:
+  public:
     void Beep() override { events << QStringLiteral("Beep"); }
     void ShowError(const QString& message) override { events << QStringLiteral("ShowError:") + message; }
     void ShowProgress(const QString& text) override {
@@ -56,7 +56,7 @@ engine::TableDescription Describe(const std::vector<FieldSpec>& fields);
 engine::TableDescription DescribeStringFields(int count);
 
 class FakeTableEngine : public TableEngine {
-public:
+  public:
     explicit FakeTableEngine(engine::TableDescription table) : description(std::move(table)) {}
 
     std::unique_ptr<engine::Table> Open(const std::string& path, const engine::Session& session) override;
@@ -73,9 +73,10 @@ public:
 
 // A report on a recording printer with the worked example's page (960 x 990, text 42 high at 10 points).
 class ReportFixture {
-public:
+  public:
     // charWidth: width of one character at 10 points.
-    explicit ReportFixture(engine::TableDescription table, int pageWidth = 960, int pageHeight = 990, int charWidth = 10);
+    explicit ReportFixture(engine::TableDescription table, int pageWidth = 960, int pageHeight = 990,
+                           int charWidth = 10);
 
     // Writes key=value into the settings file before the run.
     void Set(const std::string& section, const std::string& key, const std::string& value);

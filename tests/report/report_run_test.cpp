@@ -50,15 +50,17 @@ TEST(ReportRun, SettingsWithoutOptionsGiveDefaultsAndTheTwoWriteBacks) {
 }
 
 struct WriteBackCase {
-    const char* offset;      // nullptr: key absent
-    const char* indexChar;   // nullptr: key absent
+    const char* offset;     // nullptr: key absent
+    const char* indexChar;  // nullptr: key absent
     const char* offsetAfter;
     const char* indexCharAfter;
     int firstNumber;
     const char* marker;
 };
 
-void PrintTo(const WriteBackCase& c, std::ostream* os) { *os << (c.offset ? c.offset : "-") << "/" << (c.indexChar ? c.indexChar : "-"); }
+void PrintTo(const WriteBackCase& c, std::ostream* os) {
+    *os << (c.offset ? c.offset : "-") << "/" << (c.indexChar ? c.indexChar : "-");
+}
 
 class WriteBack : public ::testing::TestWithParam<WriteBackCase> {};
 
@@ -145,7 +147,9 @@ struct EarlyFailureCase {
     const char* message;
 };
 
-void PrintTo(const EarlyFailureCase& c, std::ostream* os) { *os << static_cast<int>(c.failure); }
+void PrintTo(const EarlyFailureCase& c, std::ostream* os) {
+    *os << static_cast<int>(c.failure);
+}
 
 class EarlyFailure : public ::testing::TestWithParam<EarlyFailureCase> {};
 
@@ -162,18 +166,20 @@ TEST_P(EarlyFailure, BeepAndMessageWithoutJobOrPopUp) {
     EXPECT_TRUE(IniText(fixture).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, EarlyFailure,
-    ::testing::Values(EarlyFailureCase{Failure::Open, "Error opening table to print!\r\n"},
-                      EarlyFailureCase{Failure::Properties, "Error opening table to print!\r\n"},
-                      EarlyFailureCase{Failure::Descriptors, "Unable to analyze table to print!\r\n"}));
+INSTANTIATE_TEST_SUITE_P(Failures, EarlyFailure,
+                         ::testing::Values(EarlyFailureCase{Failure::Open, "Error opening table to print!\r\n"},
+                                           EarlyFailureCase{Failure::Properties, "Error opening table to print!\r\n"},
+                                           EarlyFailureCase{Failure::Descriptors,
+                                                            "Unable to analyze table to print!\r\n"}));
 
 struct PrinterFailureCase {
     RecordingPrinter::Operation operation;
     int occurrence;
 };
 
-void PrintTo(const PrinterFailureCase& c, std::ostream* os) { *os << static_cast<int>(c.operation) << "#" << c.occurrence; }
+void PrintTo(const PrinterFailureCase& c, std::ostream* os) {
+    *os << static_cast<int>(c.operation) << "#" << c.occurrence;
+}
 
 class PrinterFailure : public ::testing::TestWithParam<PrinterFailureCase> {};
 
@@ -182,8 +188,8 @@ TEST_P(PrinterFailure, AbortsTheJobAndRestoresTheScreenBeforeTheMessage) {
     fixture.printer->FailAt(GetParam().operation, GetParam().occurrence);
     EXPECT_FALSE(fixture.Print());
     const QStringList tail = fixture.ui.events.mid(fixture.ui.events.size() - 4);
-    EXPECT_EQ(tail, (QStringList{"Beep", "SetArrowCursor", "HideProgress",
-                                 "ShowError:Error printing table structure!\r\n"}));
+    EXPECT_EQ(tail,
+              (QStringList{"Beep", "SetArrowCursor", "HideProgress", "ShowError:Error printing table structure!\r\n"}));
     EXPECT_FALSE(fixture.printer->Printing());
     if (!fixture.printer->Jobs().empty()) {
         EXPECT_TRUE(fixture.printer->Jobs()[0].aborted);
@@ -211,8 +217,8 @@ TEST(ReportRun, UnreadableValidityCheckIsAReadingError) {
     ReportFixture fixture(table);
     EXPECT_FALSE(fixture.Print());
     const QStringList tail = fixture.ui.events.mid(fixture.ui.events.size() - 4);
-    EXPECT_EQ(tail, (QStringList{"Beep", "SetArrowCursor", "HideProgress",
-                                 "ShowError:Error reading table structure!\r\n"}));
+    EXPECT_EQ(tail,
+              (QStringList{"Beep", "SetArrowCursor", "HideProgress", "ShowError:Error reading table structure!\r\n"}));
     ASSERT_EQ(fixture.printer->Jobs().size(), 1u);
     EXPECT_TRUE(fixture.printer->Jobs()[0].aborted);
     EXPECT_EQ(fixture.report->Context().TablePrn, nullptr);

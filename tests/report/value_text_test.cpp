@@ -26,7 +26,9 @@ engine::ValueArea Area(T value) {
     return area;
 }
 
-QString ShortDate(QDate date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+QString ShortDate(QDate date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
 
 TEST(DayNumber, CountsFromTheFirstOfJanuaryOfYearOne) {
     EXPECT_EQ(DateFromDayNumber(1), QDate(1, 1, 1));
@@ -86,11 +88,15 @@ struct ValueCase {
     QString text;
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Values : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(Values, RenderByType) { EXPECT_EQ(ValueText(GetParam().type, GetParam().area), GetParam().text); }
+TEST_P(Values, RenderByType) {
+    EXPECT_EQ(ValueText(GetParam().type, GetParam().area), GetParam().text);
+}
 
 engine::ValueArea Text(const char* text) {
     engine::ValueArea area{};
@@ -172,8 +178,8 @@ TEST(FieldTexts, TypeNames) {
 }
 
 TEST(FieldTexts, ValuesFromTheChecksTheLastCarryingOneWins) {
-    engine::TableDescription description = Describe({FieldSpec{"A", engine::kFldInt32, 0, 0, 0, 4},
-                                                     FieldSpec{"B", engine::kFldInt32, 0, 0, 0, 4}});
+    engine::TableDescription description =
+        Describe({FieldSpec{"A", engine::kFldInt32, 0, 0, 0, 4}, FieldSpec{"B", engine::kFldInt32, 0, 0, 0, 4}});
     engine::ValidityCheck first;
     first.fieldNumber = 1;
     first.hasMinimum = first.hasDefault = true;
