@@ -37,7 +37,7 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 class DbaseTableReader {
   public:
-    DbaseTableReader(const TableFiles& files) : files_(files) {}
+    explicit DbaseTableReader(const TableFiles& files) : files_(files) {}
 
     TableDescription Read() {
         ReadHeader();
@@ -135,6 +135,7 @@ class DbaseTableReader {
             } else if (*blockSize == 0) {
                 Warn(FileNameOf(*memoPath), "the memo file gives a block size of 0");
             } else {
+                // Whole kilobytes, rounded up: a 512-byte block must not read as "no memo file".
                 description_.properties.blockSizeKB =
                     static_cast<std::uint16_t>((*blockSize + kKilobyte - 1) / kKilobyte);
             }
