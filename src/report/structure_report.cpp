@@ -133,14 +133,20 @@ void StructureReport::ReadPrintOptions() {
 
     const std::int32_t firstFieldNumber = settings.ReadNumber("Options", "OffsetFirstField", 0);
     context.FirstFieldNumber = static_cast<std::int16_t>(firstFieldNumber);
-    if (firstFieldNumber == 0) settings.WriteNumber("Options", "OffsetFirstField", 0);
+    // The write-backs leave the file alone when it already holds that very text: a settings write is an
+    // atomic replacement of the whole file, too costly to repeat for every table of a batch.
+    if (firstFieldNumber == 0 && settings.ReadText("Options", "OffsetFirstField", "") != "0") {
+        settings.WriteNumber("Options", "OffsetFirstField", 0);
+    }
 
     context.ZebraPatternText =
         QString::fromStdString(settings.ReadText("Options", "ColorZebraPattern", "10%")).left(kZebraPatternMaxLength);
     context.ZebraGrey = ZebraGreyFromText(context.ZebraPatternText);
 
     context.IndexMarker = FirstCharacter(QString::fromStdString(settings.ReadText("Options", "IndexChar", "*")));
-    if (context.IndexMarker == u"*") settings.WriteText("Options", "IndexChar", "*");
+    if (context.IndexMarker == u"*" && settings.ReadText("Options", "IndexChar", "") != "*") {
+        settings.WriteText("Options", "IndexChar", "*");
+    }
 }
 
 void StructureReport::PrintReport() {
