@@ -2,6 +2,6 @@
 add_executable(cli_print_mode_tests ${CMAKE_CURRENT_LIST_DIR}/print_mode_test.cpp)
 target_link_libraries(cli_print_mode_tests PRIVATE Qt6::Core GTest::gtest_main quarvel_warnings)
 target_compile_definitions(cli_print_mode_tests PRIVATE
-  QUARVEL_PRINT="$<TARGET_FILE:quarvel-print>" QUARVEL_EXAMPLES_DIR="${QUARVEL_EXAMPLES_DIR}")
+  QUARVEL_PRINT="$<TARGET_FILE:quarvel-print>" QUARVEL_EXAMPLES_DIR="${PROJECT_BINARY_DIR}/examples/tables")
 add_dependencies(cli_print_mode_tests quarvel-print quarvel_examples)
 gtest_discover_tests(cli_print_mode_tests)
