@@ -14,6 +14,8 @@
 #include "app/screen_centre.h"
 #include "app/wildcard_match.h"
 #include "report/structure_report.h"
+#include "settings/dialog/form_qelvar_cfg.h"
+#include "settings/dialog/printer_setup_dialog.h"
 #include "settings/settings_file.h"
 #include "ui_form_print_table.h"
 
@@ -77,12 +79,23 @@ void TForm_PrintTable::ConnectHandlers() {
             [this] { RunHandler([this] { SpeedButtonPrintClick(); }); });
     connect(ui->SpeedButtonAbout, &QToolButton::clicked, this,
             [this] { RunHandler([this] { SpeedButtonAboutClick(); }); });
+    connect(ui->SpeedButtonConfig, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { SpeedButtonConfigClick(); }); });
     connect(ui->SpeedButtonEnde, &QToolButton::clicked, this,
             [this] { RunHandler([this] { SpeedButtonEndeClick(); }); });
 }
 
 void TForm_PrintTable::SetAboutBox(QDialog& box) {
     aboutBox = &box;
+}
+
+void TForm_PrintTable::CreateConfigDialog() {
+    printerSetup = std::make_unique<PrinterSetupDialog>([this] { return report ? report->CurrentPrinter() : nullptr; },
+                                                        [this](std::unique_ptr<printing::Printer> printer) {
+                                                            if (report) report->SetPrinter(std::move(printer));
+                                                        });
+    configDialog = std::make_unique<TForm_QelvarCfg>(*settingsFile, printFont, hintSwitch, *printerSetup, this);
+    ui->SpeedButtonConfig->setEnabled(true);
 }
 
 void TForm_PrintTable::StartReport(TForm_NexoMsg& progressPopup) {
@@ -183,6 +196,10 @@ void TForm_PrintTable::SpeedButtonPrintClick() {
 
 void TForm_PrintTable::SpeedButtonAboutClick() {
     if (aboutBox) aboutBox->exec();
+}
+
+void TForm_PrintTable::SpeedButtonConfigClick() {
+    if (configDialog) configDialog->exec();
 }
 
 void TForm_PrintTable::SpeedButtonEndeClick() {

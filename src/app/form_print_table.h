@@ -18,6 +18,8 @@ class ReportUi;
 class SettingsFile;
 class StructureReport;
 class TForm_NexoMsg;
+class TForm_QelvarCfg;
+class PrinterSetupDialog;
 
 namespace Ui {
 class TForm_PrintTable;
@@ -34,6 +36,9 @@ class TForm_PrintTable : public QWidget {
 
     // Start-up hands over the windows created after this one.
     void SetAboutBox(QDialog& box);
+    // The configuration dialog, created after the progress pop-up as start-up orders the windows; it loads
+    // its controls from this window's settings file and printing font.
+    void CreateConfigDialog();
     // Sets up the report run on the current printer, with the progress pop-up and the boxes of this window.
     void StartReport(TForm_NexoMsg& progressPopup);
     // The report run of the Print command; tests put a fake in its place.
@@ -52,6 +57,7 @@ class TForm_PrintTable : public QWidget {
     void FileListBox1DblClick();
     void SpeedButtonPrintClick();
     void SpeedButtonAboutClick();
+    void SpeedButtonConfigClick();
     void SpeedButtonEndeClick();
 
   protected:
@@ -74,5 +80,7 @@ class TForm_PrintTable : public QWidget {
     std::unique_ptr<StructureReport> report;
     PrintTableFunction printTable;
     QPointer<QDialog> aboutBox;
+    std::unique_ptr<PrinterSetupDialog> printerSetup;
+    std::unique_ptr<TForm_QelvarCfg> configDialog;
     bool printCommandRunning = false;
 };

@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     // The main window comes first: it opens the settings file that the later windows read.
     TForm_PrintTable formPrintTable;
     TForm_NexoMsg formNexoMsg(&formPrintTable);
+    RunHandler([&] { formPrintTable.CreateConfigDialog(); });
     TForm_OrderCopy formOrderCopy(&formPrintTable);
     formPrintTable.SetAboutBox(formOrderCopy);
     RunHandler([&] { formPrintTable.StartReport(formNexoMsg); });
