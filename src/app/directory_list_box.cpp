@@ -25,6 +25,7 @@ bool CanEnter(const QFileInfo& info) {
 DirectoryListBox::DirectoryListBox(QWidget* parent) : QTreeWidget(parent), directory(QDir::currentPath()) {
     setHeaderHidden(true);
     setRootIsDecorated(false);
+    setItemsExpandable(false);  // the tree shows one path, always open
     setIndentation(8);
     connect(this, &QTreeWidget::itemActivated, this, &DirectoryListBox::OpenEntry);
     Refill();

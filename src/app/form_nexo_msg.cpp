@@ -7,8 +7,14 @@ TForm_NexoMsg::TForm_NexoMsg(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm_NexoMsg>()) {
     ui->setupUi(this);
     setFixedSize(size());
-    // The outer band takes the colour of an active title bar.
+    // The outer band takes the colour of an active title bar; the panels inside keep the window's colour
+    // (a child would otherwise take its parent's background role) and the message is black.
     ui->PanelBckGr->setBackgroundRole(QPalette::Highlight);
+    ui->PanelFrGr->setBackgroundRole(QPalette::Window);
+    ui->Msg->setBackgroundRole(QPalette::Window);
+    QPalette messageColours = ui->Msg->palette();
+    messageColours.setColor(QPalette::WindowText, Qt::black);
+    ui->Msg->setPalette(messageColours);
 }
 
 TForm_NexoMsg::~TForm_NexoMsg() = default;
