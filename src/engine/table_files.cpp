@@ -29,33 +29,47 @@ bool MatchesPattern(const std::string& text, const std::string& pattern) {
     return true;
 }
 
-std::string Describe(const std::error_code& ec) { return ec ? ec.message() : "unreadable"; }
+std::string Describe(const std::error_code& ec) {
+    return ec ? ec.message() : "unreadable";
+}
 
 }  // namespace
 
 TableFiles::TableFiles(std::string tablePath) : tablePath_(std::move(tablePath)) {}
 
-std::string TableFiles::FileName() const { return fs::path(tablePath_).filename().string(); }
+std::string TableFiles::FileName() const {
+    return fs::path(tablePath_).filename().string();
+}
 
-std::vector<std::string> TableFiles::Companions(const std::string& extensionPattern) const {
-    const fs::path table(tablePath_);
-    const std::string stem = table.stem().string();
-    fs::path dir = table.parent_path();
+const std::vector<std::string>& TableFiles::FolderEntries() const {
+    if (folderEntries_) return *folderEntries_;
+    fs::path dir = fs::path(tablePath_).parent_path();
     if (dir.empty()) dir = ".";
-    std::vector<std::string> found;
+    folderEntries_.emplace();
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& candidate = it->path();
-        if (!EqualNoCase(candidate.stem().string(), stem)) continue;
-        if (!MatchesPattern(candidate.extension().string(), extensionPattern)) continue;
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        found.push_back(candidate.string());
+        if (it->is_regular_file(typeError)) folderEntries_->push_back(it->path().native());
     }
-    std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
-        return fs::path(a).extension().string() < fs::path(b).extension().string();
-    });
-    return found;
+    return *folderEntries_;
+}
+
+std::vector<std::string> TableFiles::Companions(const std::string& extensionPattern) const {
+    const std::string stem = fs::path(tablePath_).stem().string();
+    // Names are compared as plain strings: splitting a path per entry costs more than listing the folder.
+    std::vector<std::pair<std::string, std::string>> found;  // extension, path
+    for (const std::string& full : FolderEntries()) {
+        const std::size_t nameStart = full.rfind('/') + 1;
+        const std::size_t dot = full.rfind('.');
+        if (dot == std::string::npos || dot <= nameStart) continue;
+        if (!EqualNoCase(full.substr(nameStart, dot - nameStart), stem)) continue;
+        if (!MatchesPattern(full.substr(dot), extensionPattern)) continue;
+        found.emplace_back(full.substr(dot), full);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> paths;
+    for (auto& entry : found) paths.push_back(std::move(entry.second));
+    return paths;
 }
 
 std::optional<std::string> TableFiles::Companion(const std::string& extension) const {

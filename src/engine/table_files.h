@@ -11,7 +11,7 @@
 namespace engine {
 
 class TableFiles {
-public:
+  public:
     explicit TableFiles(std::string tablePath);
 
     const std::string& TablePath() const { return tablePath_; }
@@ -32,8 +32,12 @@ public:
     // The file's size in bytes. Throws EDatabaseError when it cannot be read.
     static std::uint64_t FileSize(const std::string& path);
 
-private:
+  private:
+    // The paths in the table's folder, listed once: a folder may hold hundreds of files.
+    const std::vector<std::string>& FolderEntries() const;
+
     std::string tablePath_;
+    mutable std::optional<std::vector<std::string>> folderEntries_;
 };
 
 }  // namespace engine

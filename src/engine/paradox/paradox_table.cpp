@@ -28,13 +28,16 @@ std::uint16_t ClampToU16(std::size_t value) {
     return static_cast<std::uint16_t>(std::min<std::size_t>(value, 0xFFFF));
 }
 
-// Reads and parses the header of any Paradox file.
+// Reads and parses the header of any Paradox file; one read covers the usual 2 KB header.
 Header ReadHeader(const std::string& path) {
-    const std::string name = FileNameOf(path);
-    auto head = TableFiles::ReadPrefix(path, kFixedHeaderSize);
-    std::size_t headerSize = kFixedHeaderSize;
-    if (head.size() >= 4) headerSize = std::max<std::size_t>(headerSize, head[2] | (head[3] << 8));
-    return ParseHeader(TableFiles::ReadPrefix(path, headerSize), name);
+    constexpr std::size_t kUsualHeaderSize = 2048;
+    auto bytes = TableFiles::ReadPrefix(path, kUsualHeaderSize);
+    if (bytes.size() >= 4) {
+        const std::size_t headerSize = bytes[2] | (bytes[3] << 8);
+        if (headerSize > bytes.size() && bytes.size() == kUsualHeaderSize)
+            bytes = TableFiles::ReadPrefix(path, headerSize);
+    }
+    return ParseHeader(bytes, FileNameOf(path));
 }
 
 void RequirePassword(const TableFiles& files, std::uint32_t checksum, const Session& session) {

@@ -1,0 +1,47 @@
+// Opening and describing one table, as quarvel-print --describe does: only headers are read, so the cost
+// must not grow with the number of records.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/session.h"
+#include "engine/table.h"
+
+namespace {
+
+const std::filesystem::path kCorpus = QUARVEL_CORPUS_DIR;
+
+void OpenAndDescribe(benchmark::State& state, const std::string& relativePath) {
+    const std::string path = (kCorpus / relativePath).string();
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError(("no corpus file " + path).c_str());
+        return;
+    }
+    const engine::Session session;
+    for (auto _ : state) {
+        const auto table = engine::Table::Open(path, session);
+        engine::TableProperties properties;
+        std::vector<engine::FieldDescriptor> descriptors;
+        engine::LanguageDriverInfo driver;
+        engine::GetTableProperties(*table, properties);
+        engine::GetFieldDescriptors(*table, descriptors);
+        engine::GetLanguageDriver(*table, driver);
+        for (int k = 1; k <= properties.validityCheckCount; ++k) {
+            engine::ValidityCheck check;
+            engine::GetValidityCheck(*table, k, check);
+            benchmark::DoNotOptimize(check);
+        }
+        benchmark::DoNotOptimize(table->IndexDefs().data());
+    }
+}
+
+// A small keyed table with a primary index and validity checks (3 records).
+BENCHMARK_CAPTURE(OpenAndDescribe, ParadoxSmall,
+                  std::string("paradox/leonhad_paradoxdriver/src/test/resources/joins/C.DB"));
+// The largest Paradox table of the corpus (43,185 records, 1.4 MB) with its primary index and checks.
+BENCHMARK_CAPTURE(OpenAndDescribe, ParadoxLargest,
+                  std::string("paradox/leonhad_paradoxdriver/src/test/resources/areas/ZIPCODES.DB"));
+
+}  // namespace
