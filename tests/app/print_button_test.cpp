@@ -52,6 +52,16 @@ TEST_F(PrintButtonTest, NoAtThePromptStopsTheCommand) {
     EXPECT_EQ(answerer.Seen().size(), 1);
 }
 
+TEST_F(PrintButtonTest, ATypedNameEnablesPrintButOnlySelectedEntriesPrint) {
+    QTest::keyClicks(Child<QLineEdit>(*window, "EditTableName"), QStringLiteral("CUST.DB"));
+    ASSERT_TRUE(print->isEnabled());
+    ASSERT_TRUE(files->selectedItems().isEmpty());
+    ModalAnswerer answerer({});
+    print->click();
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(answerer.Seen().isEmpty());
+}
+
 TEST_F(PrintButtonTest, DoubleClickPrintsOnlyWhilePrintIsEnabled) {
     files->item(0)->setSelected(true);
     ASSERT_FALSE(print->isEnabled());

@@ -57,6 +57,9 @@ TEST_F(StartUpTest, OpensWithTheMaskInTheEditAndPrintDisabled) {
     EXPECT_EQ(Child<QLineEdit>(*window, "EditTableName")->text(), "*.db;*.dbf");
     EXPECT_FALSE(Child<QToolButton>(*window, "SpeedButtonPrint")->isEnabled());
     EXPECT_EQ(Child<DirectoryListBox>(*window, "DirectoryListBox1")->Directory(), tables);
+    // The last directory moves the tree, not the drive box.
+    EXPECT_EQ(Child<QComboBox>(*window, "DriveComboBox1")->currentText(),
+              DirectoryListBox::DriveOf(QDir::currentPath()));
     EXPECT_EQ(EntryTexts(*Child<FileListBox>(*window, "FileListBox1")), QStringList({"CUST.DB", "orders.dbf"}));
     const auto* label = Child<QLabel>(*window, "LabelActDir");
     EXPECT_EQ(label->text(), QFontMetrics(label->font()).elidedText(tables, Qt::ElideMiddle, label->width()));
