@@ -82,9 +82,8 @@ void WriteTable(const DescribedTable& table, std::ostream& out) {
     std::vector<Row> fields = {{"#", "Name", "Type", "Size", "Required", "Minimum", "Maximum", "Default", "Index"}};
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const DescribedField& f = table.fields[i];
-        fields.push_back({std::to_string(i + 1), f.name, f.type, f.size > 0 ? std::to_string(f.size) : "None",
-                          f.required ? "Yes" : "", ValueText(f.minimum), ValueText(f.maximum),
-                          ValueText(f.defaultValue), f.indexed ? "*" : ""});
+        fields.push_back({std::to_string(i + 1), f.name, f.type, std::to_string(f.size), f.required ? "Yes" : "",
+                          ValueText(f.minimum), ValueText(f.maximum), ValueText(f.defaultValue), f.indexed ? "*" : ""});
     }
     WriteColumns(fields, out);
 

@@ -1,5 +1,6 @@
 #include "paradox_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 
@@ -195,6 +196,16 @@ std::vector<std::uint8_t> ParadoxSecondaryIndexHeader(const PxTable& table, cons
     return BuildHeader(spec);
 }
 
+std::vector<std::uint8_t> ParadoxIndexTreeHeader(const PxTable& table, const PxIndex& index) {
+    HeaderSpec spec = CommonSpec(table);
+    spec.fileType = index.name.empty() ? 4 : 7;
+    spec.withNames = false;
+    spec.changeCounter = 0;
+    for (std::uint16_t number : index.fieldNumbers) spec.fields.push_back(table.fields[number - 1u]);
+    for (std::uint16_t k = 0; k < table.keyFields; ++k) spec.fields.push_back(table.fields[k]);
+    return BuildHeader(spec);
+}
+
 std::string SecondaryIndexExtension(const PxIndex& index, int namedOrdinal) {
     char extension[16];
     if (index.name.empty())
@@ -253,7 +264,12 @@ std::string WriteParadoxTable(const ScratchDirectory& dir, const std::string& st
         const std::string extension = SecondaryIndexExtension(index, namedOrdinal);
         if (!index.name.empty()) ++namedOrdinal;
         dir.Write(stem + extension, ParadoxSecondaryIndexHeader(table, index));
+        if (table.writeIndexTrees) dir.Write(stem + ".Y" + extension.substr(2), ParadoxIndexTreeHeader(table, index));
     }
+    const bool hasBlobs = std::any_of(table.fields.begin(), table.fields.end(),
+                                      [](const PxField& field) { return field.type >= 0x0C && field.type <= 0x10; });
+    // A blob file starts with a 4 KB header block of type 0; no blob is stored.
+    if (hasBlobs && table.writeBlobFile) dir.Write(stem + ".MB", std::vector<std::uint8_t>(4096, 0));
     return tablePath;
 }
 

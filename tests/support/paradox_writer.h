@@ -49,6 +49,8 @@ struct PxTable {
     std::uint8_t auxPasswords = 0;
     std::uint8_t changeCounter = 1;
     bool writePrimaryIndex = true;
+    bool writeIndexTrees = true;  // the .Ynn/.YGn file beside each secondary index
+    bool writeBlobFile = true;    // the .MB file of a table with blob fields
     std::vector<PxCheck> checks;  // a .VAL file is written when there are checks
     std::uint8_t validityChangeCounter = 1;
     std::vector<PxIndex> indexes;
@@ -57,6 +59,7 @@ struct PxTable {
 std::vector<std::uint8_t> ParadoxTableHeader(const PxTable& table);
 std::vector<std::uint8_t> ParadoxPrimaryIndexHeader(const PxTable& table);
 std::vector<std::uint8_t> ParadoxSecondaryIndexHeader(const PxTable& table, const PxIndex& index);
+std::vector<std::uint8_t> ParadoxIndexTreeHeader(const PxTable& table, const PxIndex& index);
 std::vector<std::uint8_t> ParadoxValidityFile(const PxTable& table);
 // The extension of an index file: ".X03", ".XG0" (namedOrdinal counts the named indexes before it).
 std::string SecondaryIndexExtension(const PxIndex& index, int namedOrdinal);

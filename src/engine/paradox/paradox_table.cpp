@@ -112,10 +112,24 @@ void ReadSecondaryIndexes(const TableFiles& files, const Header& table, int code
         try {
             const SecondaryIndex index = ReadSecondaryIndex(ReadHeader(path), table, FileNameOf(path));
             description.indexes.push_back(SecondaryIndexDef(index, description.fieldNames, codePage));
+            // The index's entries live in its tree file: .Xnn goes with .Ynn, .XGn with .YGn.
+            std::string treeExtension = std::filesystem::path(path).extension().string();
+            treeExtension[1] = treeExtension[1] == 'x' ? 'y' : 'Y';
+            if (!files.Companion(treeExtension))
+                description.warnings.push_back(FileNameOf(path) + ": its tree file (" + treeExtension + ") is missing");
         } catch (const EDatabaseError& error) {
             description.warnings.push_back(error.what());
         }
     }
+}
+
+void CheckBlobFile(const TableFiles& files, const Header& table, TableDescription& description) {
+    const bool hasBlobs = std::any_of(table.fields.begin(), table.fields.end(), [](FieldSpec field) {
+        return field.type == kMemo || field.type == kBinaryBlob || field.type == kFormattedMemo || field.type == kOle ||
+               field.type == kGraphic;
+    });
+    if (hasBlobs && !files.Companion(".MB"))
+        description.warnings.push_back(files.FileName() + ": the blob file (.MB) is missing");
 }
 
 void ReadValidityChecks(const TableFiles& files, const Header& table, int codePage, TableDescription& description) {
@@ -174,6 +188,7 @@ TableDescription ReadParadoxTable(const TableFiles& files, const Session& sessio
         ReadPrimaryIndex(files, table, description);
     }
     ReadSecondaryIndexes(files, table, codePage, description);
+    CheckBlobFile(files, table, description);
     ReadValidityChecks(files, table, codePage, description);
 
     TableProperties& properties = description.properties;

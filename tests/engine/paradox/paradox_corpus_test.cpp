@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include "engine/errors.h"
@@ -174,18 +175,25 @@ TEST_F(ParadoxCorpus, PrimaryIndexesBelongToTheirTables) {
 }
 
 TEST_F(ParadoxCorpus, TablesReadWithoutWarningsButWhereACompanionIsMissing) {
+    // The corpus lacks STATES.PX of the keyed STATES.DB, and teverett's copy of CUSTOMER lacks CUSTOMER.Y06.
+    const std::map<std::string, std::string> expected = {
+        {"leonhad_paradoxdriver/src/test/resources/areas/STATES.DB",
+         "STATES.DB: the primary index file (.PX) is missing"},
+        {"teverett_paradoxReader/src/test/resources/examples/CUSTOMER.DB",
+         "CUSTOMER.X06: its tree file (.Y06) is missing"},
+    };
     int checked = 0;
     for (const auto& row : rows) {
         if (row.what.find(".DB table") == std::string::npos) continue;
         SCOPED_TRACE(row.file);
         const bool encrypted = row.what.find("ENCRYPTED") != std::string::npos;
         const auto table = OpenTable((kCorpus / row.file).string(), encrypted ? kCorpusPassword : "");
-        // STATES.DB is keyed, but the corpus holds no STATES.PX.
-        if (row.file.ends_with("areas/STATES.DB")) {
-            EXPECT_TRUE(paradoxtest::AnyWarningContains(*table, "STATES.DB: the primary index file (.PX) is missing"));
-            continue;
+        const auto warning = expected.find(row.file);
+        if (warning == expected.end()) {
+            EXPECT_TRUE(table->Warnings().empty()) << table->Warnings().front();
+        } else {
+            EXPECT_EQ(table->Warnings(), std::vector<std::string>{warning->second});
         }
-        EXPECT_TRUE(table->Warnings().empty()) << table->Warnings().front();
         ++checked;
     }
     EXPECT_GT(checked, 60);

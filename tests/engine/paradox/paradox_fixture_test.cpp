@@ -197,6 +197,18 @@ TEST(ParadoxCompanions, ADefectiveCompanionIsAWarningBesideAReadableTable) {
              dir.Write("t.X02", bytes);
          },
          "t.X02: the file has 48 bytes, too few"},
+        {"index without its tree file",
+         [](PxTable& t, ScratchDirectory&) {
+             t.indexes = {{{2}, "ByName", true, 0, false}};
+             t.writeIndexTrees = false;
+         },
+         "t.XG0: its tree file (.YG0) is missing"},
+        {"blob field without a blob file",
+         [](PxTable& t, ScratchDirectory&) {
+             t.fields.push_back({"Notes", 0x0C, 20});
+             t.writeBlobFile = false;
+         },
+         "t.DB: the blob file (.MB) is missing"},
         {"a table where an index should be",
          [](PxTable& t, ScratchDirectory& dir) { dir.Write("t.XG0", ParadoxTableHeader(t)); },
          "t.XG0: is not a secondary index"},
@@ -212,7 +224,7 @@ TEST(ParadoxCompanions, ADefectiveCompanionIsAWarningBesideAReadableTable) {
         const auto table = OpenTable(WriteParadoxTable(dir, "t", spec));
         EXPECT_TRUE(AnyWarningContains(*table, c.warning))
             << (table->Warnings().empty() ? "no warning" : table->Warnings().front());
-        ASSERT_EQ(table->Fields().size(), 2u);
+        ASSERT_GE(table->Fields().size(), 2u);
         ASSERT_FALSE(table->IndexDefs().empty());
         EXPECT_EQ(table->IndexDefs().front().fields, "Id");
         if (c.dropsChecks) {
