@@ -105,6 +105,31 @@ TEST_F(SelectionTest, ControlClickLeavingTheCurrentEntryUnselectedPutsTheMaskBac
     EXPECT_FALSE(print->isEnabled());
 }
 
+TEST_F(SelectionTest, ArrowKeysMoveTheCurrentTableIntoTheEdit) {
+    ClickEntry(*files, QStringLiteral("CUST.DB"));
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), "orders.dbf");
+    EXPECT_TRUE(print->isEnabled());
+}
+
+TEST_F(SelectionTest, OpeningAFolderInTheTreeListsItsTables) {
+    const QList<QTreeWidgetItem*> found =
+        directories->findItems(QStringLiteral("sub.db"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    directories->setCurrentItem(found.front());
+    QTest::keyClick(directories, Qt::Key_Return);
+    EXPECT_EQ(directories->Directory(), tables + QStringLiteral("/sub.db"));
+    EXPECT_TRUE(EntryTexts(*files).isEmpty());
+    // Its parent is listed above it, one step out.
+    const QList<QTreeWidgetItem*> parent =
+        directories->findItems(QStringLiteral("tables"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(parent.size(), 1);
+    directories->setCurrentItem(parent.front());
+    QTest::keyClick(directories, Qt::Key_Return);
+    EXPECT_EQ(directories->Directory(), tables);
+    EXPECT_EQ(EntryTexts(*files), QStringList({"CUST.DB", "orders.dbf"}));
+}
+
 TEST_F(SelectionTest, ChangingTheFilterRefillsTheListAndDisablesPrint) {
     ClickEntry(*files, QStringLiteral("CUST.DB"));
     ASSERT_TRUE(print->isEnabled());
