@@ -62,6 +62,8 @@ TEST_F(QtReportUiTest, ProgressPopUpShowsTheTextAndHides) {
 class PrintToPdfTest : public MainWindowFixture {
   protected:
     void SetUp() override {
+        savedHome = qgetenv("HOME");
+        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         MainWindowFixture::SetUp();
         if (!printing::DefaultSystemPrinterName().isEmpty()) GTEST_SKIP() << "a system printer would get the jobs";
         home = QDir(scratch.path()).filePath(QStringLiteral("home"));
@@ -76,11 +78,17 @@ class PrintToPdfTest : public MainWindowFixture {
     }
 
     void TearDown() override {
-        qunsetenv("HOME");
-        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", savedHome);
+        if (savedConfigHome.isEmpty()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        }
     }
 
     QString home;
+    QByteArray savedHome;
+    QByteArray savedConfigHome;
 };
 
 TEST_F(PrintToPdfTest, ABrokenTableIsReportedThenThePromptLetsTheNextOnePrint) {
