@@ -13,6 +13,9 @@
 #include "app/qt_report_ui.h"
 #include "app/screen_centre.h"
 #include "app/wildcard_match.h"
+#include "passwords/form_quarvl_pw.h"
+#include "passwords/keychain_secret_store.h"
+#include "passwords/password_input_prompt.h"
 #include "report/structure_report.h"
 #include "settings/dialog/form_qelvar_cfg.h"
 #include "settings/dialog/printer_setup_dialog.h"
@@ -81,6 +84,8 @@ void TForm_PrintTable::ConnectHandlers() {
             [this] { RunHandler([this] { SpeedButtonAboutClick(); }); });
     connect(ui->SpeedButtonConfig, &QToolButton::clicked, this,
             [this] { RunHandler([this] { SpeedButtonConfigClick(); }); });
+    connect(ui->SpeedButtonAddPassword, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { SpeedButtonAddPasswordClick(); }); });
     connect(ui->SpeedButtonEnde, &QToolButton::clicked, this,
             [this] { RunHandler([this] { SpeedButtonEndeClick(); }); });
 }
@@ -132,6 +137,15 @@ void TForm_PrintTable::FormCreate() {
     setWindowTitle(QStringLiteral("Quarvel V1.6"));
     const std::string lastDirectory = settingsFile->ReadText("System", "LastDirectory", "");
     if (!lastDirectory.empty()) ui->DirectoryListBox1->SetDirectory(QString::fromStdString(lastDirectory));
+
+    // Last: the kept passwords go to the session; a protected table whose password is not among them is
+    // asked for in a password box.
+    session.SetPasswordPrompt(passwords::MakePasswordInputPrompt(this));
+    passwordDialog =
+        std::make_unique<passwords::TForm_QuarvlPW>(session, std::make_unique<passwords::KeychainSecretStore>(), this);
+    passwordDialog->LoadPasswords(*settingsFile);
+    passwordDialog->ApplyPasswords();
+    ui->SpeedButtonAddPassword->setEnabled(true);
 }
 
 void TForm_PrintTable::FormDestroy() {
@@ -200,6 +214,15 @@ void TForm_PrintTable::SpeedButtonAboutClick() {
 
 void TForm_PrintTable::SpeedButtonConfigClick() {
     if (configDialog) configDialog->exec();
+}
+
+void TForm_PrintTable::SpeedButtonAddPasswordClick() {
+    if (!passwordDialog) return;
+    passwordDialog->LoadPasswords(*settingsFile);
+    passwordDialog->exec();
+    // Whatever the result: after Cancel the edits are gone, after OK the list reads back as kept.
+    passwordDialog->LoadPasswords(*settingsFile);
+    passwordDialog->ApplyPasswords();
 }
 
 void TForm_PrintTable::SpeedButtonEndeClick() {

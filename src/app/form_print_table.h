@@ -20,6 +20,9 @@ class StructureReport;
 class TForm_NexoMsg;
 class TForm_QelvarCfg;
 class PrinterSetupDialog;
+namespace passwords {
+class TForm_QuarvlPW;
+}
 
 namespace Ui {
 class TForm_PrintTable;
@@ -58,6 +61,7 @@ class TForm_PrintTable : public QWidget {
     void SpeedButtonPrintClick();
     void SpeedButtonAboutClick();
     void SpeedButtonConfigClick();
+    void SpeedButtonAddPasswordClick();
     void SpeedButtonEndeClick();
 
   protected:
@@ -82,5 +86,6 @@ class TForm_PrintTable : public QWidget {
     QPointer<QDialog> aboutBox;
     std::unique_ptr<PrinterSetupDialog> printerSetup;
     std::unique_ptr<TForm_QelvarCfg> configDialog;
+    std::unique_ptr<passwords::TForm_QuarvlPW> passwordDialog;
     bool printCommandRunning = false;
 };
