@@ -12,10 +12,13 @@ void EngravedLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font());
     const QRect area = contentsRect();
     const QPalette& colours = palette();
-    const QPoint copyOffset = textStyle == Recessed ? QPoint(1, 1) : QPoint(-1, -1);
-    const QColor copyColour = textStyle == Recessed ? colours.color(QPalette::Light) : colours.color(QPalette::Dark);
-    painter.setPen(copyColour);
-    painter.drawText(area.translated(copyOffset), static_cast<int>(alignment()), text());
+    const QColor upperLeft = colours.color(textStyle == Recessed ? QPalette::Dark : QPalette::Light);
+    const QColor lowerRight = colours.color(textStyle == Recessed ? QPalette::Light : QPalette::Dark);
+    const int flags = static_cast<int>(alignment());
+    painter.setPen(upperLeft);
+    painter.drawText(area.translated(-1, -1), flags, text());
+    painter.setPen(lowerRight);
+    painter.drawText(area.translated(1, 1), flags, text());
     painter.setPen(colours.color(QPalette::WindowText));
-    painter.drawText(area, static_cast<int>(alignment()), text());
+    painter.drawText(area, flags, text());
 }

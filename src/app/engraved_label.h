@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label whose text looks cut into the surface (recessed) or standing out of it (raised): the text is
-// drawn over a light copy of itself one pixel down and right, or over a dark copy one pixel up and left.
+// drawn over a dark copy of itself one pixel up and left and a light copy one pixel down and right
+// (recessed), or the other way round (raised).
 class EngravedLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(TextStyle textStyle READ GetTextStyle WRITE SetTextStyle)

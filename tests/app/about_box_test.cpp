@@ -13,36 +13,39 @@
 
 namespace {
 
-// How many pixels of the label's picture have exactly this colour.
-int PixelsOf(EngravedLabel& label, const QColor& colour) {
+// The colour of the first pixel, from the top, that differs from the background.
+QColor TopmostInk(EngravedLabel& label, const QColor& background) {
     const QImage picture = label.grab().toImage();
-    int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).rgb() != background.rgb()) return picture.pixelColor(x, y);
+        }
     }
-    return count;
+    return background;
 }
 
-TEST(EngravedLabelTest, RecessedTextHasALightEdgeAndRaisedTextADarkOne) {
+TEST(EngravedLabelTest, RecessedTextIsShadedFromAboveAndRaisedTextLitFromAbove) {
+    const QColor face(192, 192, 192);
+    const QColor light(255, 255, 255);
+    const QColor dark(0, 0, 128);
     EngravedLabel label;
     label.resize(120, 40);
-    label.setText(QStringLiteral("Quarvel"));
+    label.setText(QStringLiteral("TITLE"));
     QPalette colours;
-    colours.setColor(QPalette::Window, QColor(192, 192, 192));
+    colours.setColor(QPalette::Window, face);
     colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Light, Qt::white);
-    colours.setColor(QPalette::Dark, QColor(0, 0, 128));
+    colours.setColor(QPalette::Light, light);
+    colours.setColor(QPalette::Dark, dark);
     label.setPalette(colours);
     label.setAutoFillBackground(true);
+    QFont font = label.font();
+    font.setStyleStrategy(QFont::NoAntialias);  // plain colours, no blends
+    label.setFont(font);
 
     label.SetTextStyle(EngravedLabel::Recessed);
-    EXPECT_GT(PixelsOf(label, Qt::white), 0);
-    EXPECT_EQ(PixelsOf(label, QColor(0, 0, 128)), 0);
-    EXPECT_GT(PixelsOf(label, Qt::black), 0);
-
+    EXPECT_EQ(TopmostInk(label, face), dark);
     label.SetTextStyle(EngravedLabel::Raised);
-    EXPECT_EQ(PixelsOf(label, Qt::white), 0);
-    EXPECT_GT(PixelsOf(label, QColor(0, 0, 128)), 0);
+    EXPECT_EQ(TopmostInk(label, face), light);
 }
 
 TEST(AboutBoxTest, ShowsTheProductInEngravedLettersAndTheVersion) {
