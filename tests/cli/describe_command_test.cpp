@@ -153,4 +153,25 @@ TEST(DescribeOptions, RefusesWhatItCannotRun) {
     }
 }
 
+TEST(DescribeCorpus, EveryParadoxTableOfTheCorpusIsDescribed) {
+    const std::filesystem::path corpus = std::filesystem::path(QUARVEL_CORPUS_DIR) / "paradox";
+    if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no Paradox corpus at " << corpus;
+    DescribeOptions options;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+        std::string extension = entry.path().extension().string();
+        if (extension == ".db" || extension == ".DB") options.tables.push_back(entry.path().string());
+    }
+    ScratchDirectory dir;
+    options.passwordFile = dir.Write("passwords.txt", {'1', '2', '3', '\n'});  // the corpus README's password
+    const DescribeRun run = Describe(options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find("\"error\""), std::string::npos) << run.out;
+    std::size_t described = 0;
+    for (auto at = run.out.find("\"tableType\": \"PARADOX\""); at != std::string::npos;
+         at = run.out.find("\"tableType\": \"PARADOX\"", at + 1))
+        ++described;
+    EXPECT_EQ(described, options.tables.size());
+    EXPECT_GT(described, 60u);
+}
+
 }  // namespace

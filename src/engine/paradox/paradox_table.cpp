@@ -153,7 +153,10 @@ void ReadValidityChecks(const TableFiles& files, const Header& table, int codePa
 }  // namespace
 
 bool LooksLikeParadoxTable(std::span<const std::uint8_t> head) {
-    return LooksLikeHeader(head) && IsTable(head[4]);
+    if (!LooksLikeHeader(head) || !IsTable(head[4])) return false;
+    // The first field entry settles it where the probe has read that far: other formats hold no field type there.
+    const std::size_t firstField = head[0x39] >= 5 ? kHeaderProbeSize : kFixedHeaderSize;
+    return head.size() < firstField + 2 || IsValidField({head[firstField], head[firstField + 1]});
 }
 
 TableDescription ReadParadoxTable(const TableFiles& files, const Session& session, const OpenOptions&) {
