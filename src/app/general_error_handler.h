@@ -19,5 +19,7 @@ void RunHandler(Handler&& handler) {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
         ShowUnhandledError(QString::fromStdString(error.what()));
+    } catch (...) {
+        ShowUnhandledError(QStringLiteral("An unexpected error occurred."));
     }
 }

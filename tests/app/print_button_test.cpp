@@ -122,4 +122,13 @@ TEST_F(PrintButtonTest, AnErrorTheReportDoesNotHandleEndsTheCommandInTheGeneralE
     EXPECT_EQ(printed.size(), 3);
 }
 
+TEST_F(PrintButtonTest, AnErrorOfNoKnownKindStillEndsInABoxAndNotInACrash) {
+    ClickEntry(*files, QStringLiteral("CUST.DB"));
+    window->SetPrintTable([](const QString&) -> bool { throw 42; });
+    ModalAnswerer answerer({QStringLiteral("OK")});
+    print->click();
+    ASSERT_EQ(answerer.Seen().size(), 1);
+    EXPECT_EQ(answerer.Seen().front().text, "An unexpected error occurred.");
+}
+
 }  // namespace
