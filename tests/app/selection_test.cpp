@@ -170,6 +170,8 @@ TEST_F(AliasSelectionTest, ChoosingAnAliasMovesToItsDirectory) {
     EXPECT_EQ(directories->Directory(), others);
     EXPECT_EQ(EntryTexts(*files), QStringList({"OTHER.DB"}));
     EXPECT_EQ(drives->currentText(), ">Others");
+    const auto* label = Child<QLabel>(*window, "LabelActDir");
+    EXPECT_EQ(label->text(), QFontMetrics(label->font()).elidedText(others, Qt::ElideMiddle, label->width()));
     EXPECT_TRUE(answerer.Seen().isEmpty());
 }
 
