@@ -43,5 +43,11 @@ BENCHMARK_CAPTURE(OpenAndDescribe, ParadoxSmall,
 // The largest Paradox table of the corpus (43,185 records, 1.4 MB) with its primary index and checks.
 BENCHMARK_CAPTURE(OpenAndDescribe, ParadoxLargest,
                   std::string("paradox/leonhad_paradoxdriver/src/test/resources/areas/ZIPCODES.DB"));
+// A small dBASE IV table with a memo file and a production index of five tags (3 records).
+BENCHMARK_CAPTURE(OpenAndDescribe, DbaseSmall, std::string("dbase/generated/xbase64_4/CUST4.DBF"));
+// The largest dBASE table of the corpus with a production index (1,561 records, 220 KB of index).
+BENCHMARK_CAPTURE(OpenAndDescribe, DbaseIndexedLargest, std::string("dbase/lynxnake_tDBF/demo/data/disco.DBF"));
+// The largest table of the dBASE corpus (FoxPro 2, 975 records of 59 fields, 0.9 MB) with its memo file.
+BENCHMARK_CAPTURE(OpenAndDescribe, DbaseLargest, std::string("dbase/infused_dbf/spec/fixtures/dbase_f5.dbf"));
 
 }  // namespace

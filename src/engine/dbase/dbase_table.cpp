@@ -11,6 +11,7 @@
 #include "engine/dbase/language_drivers.h"
 #include "engine/dbase/mdx_index.h"
 #include "engine/dbase/memo_file.h"
+#include "engine/dbase/open_file.h"
 #include "engine/errors.h"
 
 namespace engine::dbase {
@@ -58,11 +59,10 @@ class DbaseTableReader {
     }
 
     void ReadHeader() {
-        const std::string& path = files_.TablePath();
-        headerBytes_ = TableFiles::ReadPrefix(path, kDbfFixedHeaderSize);
+        OpenFile file(files_.TablePath());
+        headerBytes_ = file.ReadAt(0, kDbfFixedHeaderSize);
         const auto headerLength = DeclaredHeaderLength(headerBytes_);
-        if (headerLength && *headerLength > headerBytes_.size())
-            headerBytes_ = TableFiles::ReadPrefix(path, *headerLength);
+        if (headerLength && *headerLength > headerBytes_.size()) headerBytes_ = file.ReadAt(0, *headerLength);
         auto parsed = ParseDbfHeader(headerBytes_);
         if (!parsed) throw EDatabaseError(files_.FileName() + ": " + parsed.defect());
         header_ = std::move(*parsed);
@@ -70,7 +70,7 @@ class DbaseTableReader {
 
         const std::uint64_t needed =
             std::uint64_t{header_.headerLength} + std::uint64_t{header_.recordCount} * header_.recordLength;
-        const std::uint64_t size = TableFiles::FileSize(path);
+        const std::uint64_t size = file.Size();
         if (size < needed)
             Warn(files_.FileName(), "the file is " + std::to_string(size) + " bytes long; its " +
                                         std::to_string(header_.recordCount) + " records need " +
@@ -161,8 +161,9 @@ class DbaseTableReader {
             return;
         }
         try {
-            const auto tags = ParseMdx(
-                [&](std::uint64_t offset, std::size_t count) { return TableFiles::ReadAt(*mdxPath, offset, count); });
+            OpenFile index(*mdxPath);
+            const auto tags =
+                ParseMdx([&index](std::uint64_t offset, std::size_t count) { return index.ReadAt(offset, count); });
             if (!tags) {
                 Warn(FileNameOf(*mdxPath),
                      "the production index is damaged (" + tags.defect() + "); the table's indexes are not listed");
