@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dbase_test_helpers.h"
+#include "engine/table.h"
 
 namespace {
 
@@ -91,6 +92,26 @@ TEST(DbaseFields, ConvertsNamesFromTheTablesCodePage) {
     const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
     ASSERT_EQ(table.fieldNames.size(), 1u);
     EXPECT_EQ(table.fieldNames[0], "\xD0\x98\xD0\x9C\xD0\xAF");
+}
+
+// Opened by content through the engine, a field left out of the field objects keeps the later fields
+// paired with their own descriptors and key marks.
+TEST(DbaseFields, TableOpenPairsFieldObjectsWithTheirOwnDescriptors) {
+    testsupport::ScratchDirectory dir;
+    DbfSpec spec;
+    spec.version = 0x30;
+    spec.fields = {{"_NullFlags", '0', 1, 0, 0x05}, {"ID", 'I', 4, 0, 0x0C}, {"NAME", 'C', 20}};
+    const std::string path = dir.Write("T.DBF", testsupport::BuildDbf(spec));
+    const auto table = Table::Open(path, Session{});
+    ASSERT_EQ(table->Fields().size(), 2u);
+    EXPECT_EQ(table->Fields()[0].FieldName, "ID");
+    EXPECT_EQ(table->Fields()[0].fieldNumber, 2);
+    EXPECT_EQ(table->Fields()[0].FieldType, FieldType::Integer);
+    EXPECT_EQ(table->Fields()[1].FieldName, "NAME");
+    EXPECT_EQ(table->Fields()[1].size, 20);
+    std::vector<FieldDescriptor> descriptors;
+    ASSERT_EQ(GetFieldDescriptors(*table, descriptors), kEngineOk);
+    EXPECT_EQ(descriptors.at(1).subType, kSubAutoInc);
 }
 
 }  // namespace
