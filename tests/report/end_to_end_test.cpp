@@ -44,10 +44,11 @@ std::vector<Word> ReadWords(const QString& pdf) {
     return words;
 }
 
-std::vector<Word> Find(const std::vector<Word>& words, const QString& text) {
+// The words equal to text, on or below y (in points) of page 1 and anywhere on later pages.
+std::vector<Word> Find(const std::vector<Word>& words, const QString& text, double belowY = 0) {
     std::vector<Word> found;
     for (const auto& word : words)
-        if (word.text == text) found.push_back(word);
+        if (word.text == text && (word.page > 1 || word.yMin >= belowY)) found.push_back(word);
     return found;
 }
 
@@ -104,15 +105,16 @@ TEST_F(EndToEnd, ParadoxSampleTextsStandOnTheirGrid) {
                  {"Cust", 2, 2},     {"Switzerland", 23, 6}, {"50000", 18, 9},   {"1000", 23, 9},
                  {"-10", 13, 15},    {"2500", 18, 15},       {"17", 0, 19},      {"Accounts", 2, 19}};
     for (const auto& cell : cells) {
-        const auto found = Find(words, QString::fromLatin1(cell.text));
+        const auto found = Find(words, QString::fromLatin1(cell.text), Points(listTopPageOne) - 1);
         ASSERT_FALSE(found.empty()) << cell.text;
         EXPECT_NEAR(found[0].xMin, Points(left + cell.units * unit), 0.6) << cell.text;
         EXPECT_NEAR(found[0].yMin, Points(listTopPageOne + cell.rowsDown * row), 1.0) << cell.text;
     }
-    // The key field's mark, one unit less 25 into the Index column.
-    const auto mark = Find(words, QStringLiteral("*"));
-    ASSERT_EQ(mark.size(), 1u);
+    // The key field's mark, one unit less 25 into the Index column of the first row.
+    const auto mark = Find(words, QStringLiteral("*"), Points(listTopPageOne) - 1);
+    ASSERT_FALSE(mark.empty());
     EXPECT_NEAR(mark[0].xMin, Points(left + 28 * unit + unit - 25), 0.6);
+    EXPECT_NEAR(mark[0].yMin, Points(listTopPageOne + 2 * row), 1.0);
 
     // The footer ends at the bottom of the printable area.
     const auto product = Find(words, QStringLiteral("Quarvel"));

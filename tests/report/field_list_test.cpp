@@ -34,8 +34,19 @@ std::vector<Drawing> OnPage(const std::vector<Drawing>& drawings, int page) {
 std::map<QString, int> CaptionUnits(const ReportFixture& fixture) {
     std::map<QString, int> units;
     for (const auto& text : OnPage(fixture.Texts(), 1))
-        if (text.font.bold) units[text.text] = (text.x1 - kLeft) / kUnit;
+        if (text.y1 == kPageOneListTop) units[text.text] = (text.x1 - kLeft) / kUnit;
     return units;
+}
+
+// The texts of the field list alone: below page 1's information block, above the footer.
+std::vector<Drawing> ListTextsEqualTo(const ReportFixture& fixture, const QString& text) {
+    std::vector<Drawing> out;
+    for (const auto& drawing : fixture.TextsEqualTo(text)) {
+        if (drawing.page == 1 && drawing.y1 < kPageOneListTop) continue;
+        if (drawing.font.size == 7) continue;
+        out.push_back(drawing);
+    }
+    return out;
 }
 
 struct OrderCase {
@@ -148,14 +159,14 @@ TEST(FieldList, RowsStandOneEmptyBandBelowTheHeaderOnEveryPage) {
                     {"F5", 2, kListTop + 2 * kRow},        {"F15", 2, kListTop + 12 * kRow},
                     {"F16", 3, kListTop + 2 * kRow},       {"F20", 3, kListTop + 6 * kRow}};
     for (const auto& e : expected) {
-        const auto texts = fixture.TextsEqualTo(QString::fromLatin1(e.name));
+        const auto texts = ListTextsEqualTo(fixture, QString::fromLatin1(e.name));
         ASSERT_EQ(texts.size(), 1u) << e.name;
         EXPECT_EQ(texts[0].page, e.page) << e.name;
         EXPECT_EQ(texts[0].y1, e.top) << e.name;
         EXPECT_EQ(texts[0].x1, kLeft + 2 * kUnit) << e.name;
     }
     // The bold header row on every page, at the page's ListTop.
-    const auto captions = fixture.TextsEqualTo(QStringLiteral("Name"));
+    const auto captions = ListTextsEqualTo(fixture, QStringLiteral("Name"));
     ASSERT_EQ(captions.size(), 3u);
     EXPECT_EQ(captions[0].y1, kPageOneListTop);
     EXPECT_EQ(captions[1].y1, kListTop);
@@ -211,11 +222,12 @@ TEST(FieldList, ZebraShadesTheFirstThirdFifthRowOfEveryPage) {
 TEST(FieldList, GridOffPrintsOnlyTextInCloserRows) {
     ReportFixture fixture(DescribeStringFields(3));
     fixture.Set("Options", "PrintGrid", "0");
+    fixture.Set("Options", "PrintHeader", "0");  // the information block has a frame of its own
     ASSERT_TRUE(fixture.Print());
     EXPECT_TRUE(fixture.Rectangles().empty());
     EXPECT_TRUE(fixture.Lines().empty());
     const int row = 42 + 5;
-    const int listTop = (row / 3) * 2 + 7 * row;
+    const int listTop = (row / 3) * 2;
     EXPECT_EQ(fixture.TextsEqualTo(QStringLiteral("F2"))[0].y1, listTop + 3 * row);
 }
 
@@ -317,7 +329,7 @@ TEST(FieldList, CellsOfARow) {
     ASSERT_TRUE(fixture.Print());
 
     const auto at = [&](const QString& text) {
-        const auto texts = fixture.TextsEqualTo(text);
+        const auto texts = ListTextsEqualTo(fixture, text);
         EXPECT_EQ(texts.size(), 1u) << text.toStdString();
         return texts.empty() ? std::pair{0, 0} : std::pair{texts[0].x1, texts[0].y1};
     };
@@ -331,7 +343,7 @@ TEST(FieldList, CellsOfARow) {
     // Numbered from OffsetFirstField; the mark stands a column unit less 25 into the Index column.
     EXPECT_EQ(at(QStringLiteral("3")), (std::pair{kLeft, firstRow + 2 * kRow}));
     EXPECT_EQ(at(QStringLiteral("*")), (std::pair{kLeft + 28 * kUnit + kUnit - 25, firstRow}));
-    EXPECT_TRUE(fixture.TextsEqualTo(QStringLiteral("SKIPPED")).empty());
+    EXPECT_TRUE(ListTextsEqualTo(fixture, QStringLiteral("SKIPPED")).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <QFile>
+#include <algorithm>
 
 #include "report_fixture.h"
 
@@ -72,7 +73,11 @@ TEST_P(WriteBack, RewritesOnlyZeroOffsetAndStarMarker) {
     ASSERT_TRUE(fixture.Print());
     EXPECT_EQ(fixture.settings.ReadText("Options", "OffsetFirstField", "absent"), c.offsetAfter);
     EXPECT_EQ(fixture.settings.ReadText("Options", "IndexChar", "absent"), c.indexCharAfter);
-    EXPECT_EQ(fixture.TextsEqualTo(QString::number(c.firstNumber)).size(), 1u);
+    // The number stands in the first column (the information block may print the same digits).
+    const auto numbers = fixture.TextsEqualTo(QString::number(c.firstNumber));
+    EXPECT_EQ(std::count_if(numbers.begin(), numbers.end(),
+                            [&](const printing::Drawing& d) { return d.x1 == fixture.report->Context().LeftMargin; }),
+              1);
     EXPECT_EQ(fixture.report->Context().IndexMarker, QString::fromUtf8(c.marker));
 }
 
