@@ -81,14 +81,28 @@ IndexDef SecondaryIndexDef(const SecondaryIndex& index, const std::vector<std::s
     return def;
 }
 
+std::string UpperExtension(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+// .Xnn (nn: the field number in hex) or .XGn; other files such as .XLS are no indexes.
+bool IsSecondaryIndexExtension(const std::string& extension) {
+    if (extension.size() != 4) return false;
+    if (extension[2] == 'G') return std::isdigit(static_cast<unsigned char>(extension[3])) != 0;
+    return std::isxdigit(static_cast<unsigned char>(extension[2])) &&
+           std::isxdigit(static_cast<unsigned char>(extension[3]));
+}
+
 // Secondary index files in the engine's order: unnamed ones by field number, then named ones by ordinal.
 std::vector<std::string> SecondaryIndexFiles(const TableFiles& files) {
-    auto found = files.Companions(".X??");
+    std::vector<std::string> found;
+    for (std::string& path : files.Companions(".X??"))
+        if (IsSecondaryIndexExtension(UpperExtension(path))) found.push_back(std::move(path));
     auto sortKey = [](const std::string& path) {
-        std::string extension = std::filesystem::path(path).extension().string();
-        for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const bool named = extension[2] == 'G';
-        return std::make_pair(named, extension);
+        const std::string extension = UpperExtension(path);
+        return std::make_pair(extension[2] == 'G', extension);
     };
     std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) { return sortKey(a) < sortKey(b); });
     return found;

@@ -247,6 +247,7 @@ TEST(ParadoxIndexes, EveryKindInTheEnginesOrder) {
         {{3}, "", true, 0, false},                // .X03
     };
     ScratchDirectory dir;
+    dir.Write("idx.XLS", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'n', 'd', 'e', 'x'});
     const auto table = OpenTable(WriteParadoxTable(dir, "idx", spec));
     ASSERT_TRUE(table->Warnings().empty()) << table->Warnings().front();
 
