@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     try {
         return cli::RunDescribe(cli::ParseDescribeOptions(args), std::cout, std::cerr, cli::TerminalPasswordPrompt());
     } catch (const cli::UsageError& error) {
-        std::cerr << "quarvel-print: " << error.what() << "\nTry 'quarvel-print --help'.\n";
+        std::cerr << "quarvel-print: " << error.what() << "\nTry 'quarvel-print --describe --help'.\n";
         return 2;
     }
 }
