@@ -1,0 +1,63 @@
+// Writes fixture files for the dBASE fuzz targets into <folder>/tables and <folder>/indexes, so that the
+// targets also run over every table kind, level-7 field properties and index tags without the corpus.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "dbase_fixture_writer.h"
+
+namespace {
+
+using namespace testsupport;
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> Text(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+DbfSpec EveryKind(std::uint8_t version) {
+    DbfSpec spec;
+    spec.version = version;
+    spec.recordCount = 2;
+    spec.languageDriverId = 0x57;
+    spec.productionIndex = true;
+    spec.fields = {{"NAME", 'C', 20}, {"PRICE", 'N', 10, 2}, {"SINCE", 'D', 8}, {"ACTIVE", 'L', 1}, {"NOTES", 'M', 10}};
+    if (IsLevel7(version)) {
+        spec.level7DriverName = "DBWINUS0";
+        spec.fields.insert(spec.fields.end(), {{"QTY", 'I', 4}, {"ID", '+', 4}, {"WEIGHT", 'O', 8}, {"AT", '@', 8}});
+        spec.properties = {{0, 1, 1, {}},
+                           {1, 1, 4, Text("n/a")},
+                           {2, 2, 2, Text("      0.00")},
+                           {3, 3, 4, Text("20000101")},
+                           {4, 6, 3, {0x80, 0x00, 0x03, 0xE8}},
+                           {5, 8, 2, {0x40, 0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}};
+    }
+    if (version == 0x30) spec.fields.push_back({"AMOUNT", 'Y', 8, 4});
+    return spec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: dbase_fuzz_seeds FOLDER\n";
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    for (const char* kind : {"tables", "indexes"}) fs::create_directories(folder / kind);
+    for (const std::uint8_t version : std::vector<std::uint8_t>{0x03, 0x8B, 0x04, 0x8C, 0x30, 0xF5}) {
+        Write(folder / "tables" / ("v" + std::to_string(version) + ".DBF"), BuildDbf(EveryKind(version)));
+    }
+    Write(folder / "tables" / "memo.DBT", BuildDbt(1024));
+    Write(folder / "tables" / "memo.FPT", BuildFpt(64));
+    Write(folder / "indexes" / "tags.MDX", BuildMdx({{"NAME", "NAME", "", true, false},
+                                                     {"UPNAME", "UPPER(NAME)", "", false, true},
+                                                     {"ACTIVE", "PRICE", ".NOT. DELETED()", true, true}}));
+    return 0;
+}
