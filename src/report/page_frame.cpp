@@ -85,11 +85,3 @@ void StructureReport::RunPageLoop() {
         if (page < geometry.pageCount) printer->NewPage();
     }
 }
-
-void StructureReport::PrintTableInfoBlock() {
-    // The table information block is printed here once it is built.
-}
-
-void StructureReport::PrintIndexSection(int /*line*/, int /*linesPerPage*/, int /*firstPageLines*/, int /*rowHeight*/) {
-    // The index section is printed here once it is built.
-}
