@@ -21,25 +21,27 @@ std::vector<std::uint8_t> Text(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-DbfSpec EveryKind(std::uint8_t version) {
-    DbfSpec spec;
-    spec.version = version;
-    spec.recordCount = 2;
-    spec.languageDriverId = 0x57;
-    spec.productionIndex = true;
-    spec.fields = {{"NAME", 'C', 20}, {"PRICE", 'N', 10, 2}, {"SINCE", 'D', 8}, {"ACTIVE", 'L', 1}, {"NOTES", 'M', 10}};
+DbfLayout EveryKind(std::uint8_t version) {
+    DbfLayout layout;
+    layout.version = version;
+    layout.recordCount = 2;
+    layout.languageDriverId = 0x57;
+    layout.productionIndex = true;
+    layout.fields = {
+        {"NAME", 'C', 20}, {"PRICE", 'N', 10, 2}, {"SINCE", 'D', 8}, {"ACTIVE", 'L', 1}, {"NOTES", 'M', 10}};
     if (IsLevel7(version)) {
-        spec.level7DriverName = "DBWINUS0";
-        spec.fields.insert(spec.fields.end(), {{"QTY", 'I', 4}, {"ID", '+', 4}, {"WEIGHT", 'O', 8}, {"AT", '@', 8}});
-        spec.properties = {{0, 1, 1, {}},
-                           {1, 1, 4, Text("n/a")},
-                           {2, 2, 2, Text("      0.00")},
-                           {3, 3, 4, Text("20000101")},
-                           {4, 6, 3, {0x80, 0x00, 0x03, 0xE8}},
-                           {5, 8, 2, {0x40, 0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}};
+        layout.level7DriverName = "DBWINUS0";
+        layout.fields.insert(layout.fields.end(),
+                             {{"QTY", 'I', 4}, {"ID", '+', 4}, {"WEIGHT", 'O', 8}, {"AT", '@', 8}});
+        layout.properties = {{0, 1, 1, {}},
+                             {1, 1, 4, Text("n/a")},
+                             {2, 2, 2, Text("      0.00")},
+                             {3, 3, 4, Text("20000101")},
+                             {4, 6, 3, {0x80, 0x00, 0x03, 0xE8}},
+                             {5, 8, 2, {0x40, 0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}};
     }
-    if (version == 0x30) spec.fields.push_back({"AMOUNT", 'Y', 8, 4});
-    return spec;
+    if (version == 0x30) layout.fields.push_back({"AMOUNT", 'Y', 8, 4});
+    return layout;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool IsVisualFoxPro(std::uint8_t version) {
     return version >= 0x30 && version <= 0x32;
 }
 
-Bytes PropertiesArea(const std::vector<DbfPropertySpec>& properties) {
+Bytes PropertiesArea(const std::vector<DbfProperty>& properties) {
     if (properties.empty()) return {};
     const std::size_t entriesStart = 16;
     const std::size_t dataStart = entriesStart + 15 * properties.size();
@@ -63,31 +63,31 @@ bool IsLevel7(std::uint8_t version) {
     return (version & 7) == 4;
 }
 
-Bytes BuildDbf(const DbfSpec& spec) {
-    const bool level7 = IsLevel7(spec.version);
+Bytes BuildDbf(const DbfLayout& layout) {
+    const bool level7 = IsLevel7(layout.version);
     const std::size_t start = level7 ? 68 : 32;
     const std::size_t descriptorSize = level7 ? 48 : 32;
-    const Bytes properties = PropertiesArea(spec.properties);
-    std::size_t headerLength = start + descriptorSize * spec.fields.size() + (spec.terminator ? 1 : 0) +
-                               properties.size() + (IsVisualFoxPro(spec.version) ? kVisualFoxProBacklink : 0);
+    const Bytes properties = PropertiesArea(layout.properties);
+    std::size_t headerLength = start + descriptorSize * layout.fields.size() + (layout.terminator ? 1 : 0) +
+                               properties.size() + (IsVisualFoxPro(layout.version) ? kVisualFoxProBacklink : 0);
     std::size_t recordLength = 1;
-    for (const auto& f : spec.fields) recordLength += f.width;
+    for (const auto& f : layout.fields) recordLength += f.width;
 
     Bytes out(headerLength, 0);
-    out[0] = spec.version;
+    out[0] = layout.version;
     out[1] = 126;  // 2026
     out[2] = 1;
     out[3] = 1;
-    PutU32(out, 4, spec.recordCount);
+    PutU32(out, 4, layout.recordCount);
     PutU16(out, 8, static_cast<unsigned>(headerLength));
     PutU16(out, 10, static_cast<unsigned>(recordLength));
-    out[15] = spec.encrypted ? 1 : 0;
-    out[28] = spec.productionIndex ? 1 : 0;
-    out[29] = spec.languageDriverId;
-    if (level7) PutText(out, 32, spec.level7DriverName, 32);
+    out[15] = layout.encrypted ? 1 : 0;
+    out[28] = layout.productionIndex ? 1 : 0;
+    out[29] = layout.languageDriverId;
+    if (level7) PutText(out, 32, layout.level7DriverName, 32);
 
     std::size_t at = start;
-    for (const auto& f : spec.fields) {
+    for (const auto& f : layout.fields) {
         if (level7) {
             PutText(out, at, f.name, 31);
             out[at + 32] = static_cast<std::uint8_t>(f.type);
@@ -102,15 +102,15 @@ Bytes BuildDbf(const DbfSpec& spec) {
         }
         at += descriptorSize;
     }
-    if (spec.terminator) out[at++] = *spec.terminator;
+    if (layout.terminator) out[at++] = *layout.terminator;
     std::copy(properties.begin(), properties.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
 
-    out.insert(out.end(), recordLength * spec.recordCount, ' ');
+    out.insert(out.end(), recordLength * layout.recordCount, ' ');
     out.push_back(0x1A);
     return out;
 }
 
-Bytes BuildMdx(const std::vector<MdxTagSpec>& tags) {
+Bytes BuildMdx(const std::vector<MdxTagLayout>& tags) {
     // Page 0 is the file header with the tag table; each tag's header takes the two pages of one block.
     const std::size_t firstTagPage = 4;
     const std::size_t pages = firstTagPage + 2 * tags.size();

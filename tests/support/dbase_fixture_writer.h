@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-struct DbfFieldSpec {
+struct DbfFieldLayout {
     std::string name;
     char type = 'C';
     std::uint8_t width = 10;
@@ -19,31 +19,31 @@ struct DbfFieldSpec {
 };
 
 // One level-7 standard property: 1 required, 2 minimum, 3 maximum, 4 default; data in the field's record form.
-struct DbfPropertySpec {
+struct DbfProperty {
     std::uint16_t generation = 0;
     std::uint16_t fieldNumber = 1;
     std::uint8_t property = 1;
     std::vector<std::uint8_t> data;
 };
 
-struct DbfSpec {
+struct DbfLayout {
     std::uint8_t version = 0x03;
     std::uint32_t recordCount = 0;
-    std::vector<DbfFieldSpec> fields;
+    std::vector<DbfFieldLayout> fields;
     std::uint8_t languageDriverId = 0;
     std::string level7DriverName;  // versions whose low three bits are 4
     bool encrypted = false;
     bool productionIndex = false;
-    std::vector<DbfPropertySpec> properties;
+    std::vector<DbfProperty> properties;
     std::optional<std::uint8_t> terminator = 0x0D;  // nothing: the header ends right after the descriptors
 };
 
 bool IsLevel7(std::uint8_t version);
 
 // Header, blank records and the end-of-file byte.
-std::vector<std::uint8_t> BuildDbf(const DbfSpec& spec);
+std::vector<std::uint8_t> BuildDbf(const DbfLayout& layout);
 
-struct MdxTagSpec {
+struct MdxTagLayout {
     std::string name;
     std::string expression;
     std::string forCondition;
@@ -52,7 +52,7 @@ struct MdxTagSpec {
 };
 
 // A dBASE IV production index holding the tags' headers (no keys).
-std::vector<std::uint8_t> BuildMdx(const std::vector<MdxTagSpec>& tags);
+std::vector<std::uint8_t> BuildMdx(const std::vector<MdxTagLayout>& tags);
 
 // The first block of a dBASE IV/5/7 memo file (.DBT) and of a FoxPro memo file (.FPT).
 std::vector<std::uint8_t> BuildDbt(std::uint16_t blockSize);

@@ -11,8 +11,8 @@
 namespace {
 
 using namespace engine;
-using testsupport::DbfPropertySpec;
-using testsupport::DbfSpec;
+using testsupport::DbfLayout;
+using testsupport::DbfProperty;
 
 constexpr std::uint8_t kRequired = 1, kMinimum = 2, kMaximum = 3, kDefault = 4;
 
@@ -27,14 +27,14 @@ T Native(const ValueArea& area) {
     return value;
 }
 
-DbfSpec Level7Table(std::vector<DbfPropertySpec> properties) {
-    DbfSpec spec;
-    spec.version = 0x04;
-    spec.level7DriverName = "DB866RU0";
-    spec.fields = {{"NAME", 'C', 10},  {"QTY", 'I', 4},    {"PRICE", 'N', 8, 2}, {"SINCE", 'D', 8},
-                   {"WEIGHT", 'O', 8}, {"ACTIVE", 'L', 1}, {"STAMP", '@', 8},    {"NOTES", 'M', 10}};
-    spec.properties = std::move(properties);
-    return spec;
+DbfLayout Level7Table(std::vector<DbfProperty> properties) {
+    DbfLayout layout;
+    layout.version = 0x04;
+    layout.level7DriverName = "DB866RU0";
+    layout.fields = {{"NAME", 'C', 10},  {"QTY", 'I', 4},    {"PRICE", 'N', 8, 2}, {"SINCE", 'D', 8},
+                     {"WEIGHT", 'O', 8}, {"ACTIVE", 'L', 1}, {"STAMP", '@', 8},    {"NOTES", 'M', 10}};
+    layout.properties = std::move(properties);
+    return layout;
 }
 
 TEST(DbaseFieldProperties, BecomeOneValidityCheckPerFieldWithNativeValues) {
@@ -96,7 +96,7 @@ TEST(DbaseFieldProperties, HighestGenerationWins) {
 
 struct BadPropertyCase {
     const char* label;
-    DbfPropertySpec property;
+    DbfProperty property;
     const char* warningText;
 };
 
@@ -132,10 +132,10 @@ TEST(DbaseFieldProperties, DamagedStructureIsAWarning) {
 
 TEST(DbaseFieldProperties, OlderTablesHaveNone) {
     testsupport::ScratchDirectory dir;
-    DbfSpec spec;
-    spec.version = 0x8B;
-    spec.fields = {{"NAME", 'C', 10}};
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    DbfLayout layout;
+    layout.version = 0x8B;
+    layout.fields = {{"NAME", 'C', 10}};
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_EQ(table.properties.validityCheckCount, 0);
 }
 

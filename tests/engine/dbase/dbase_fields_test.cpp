@@ -8,13 +8,13 @@
 namespace {
 
 using namespace engine;
-using testsupport::DbfFieldSpec;
-using testsupport::DbfSpec;
+using testsupport::DbfFieldLayout;
+using testsupport::DbfLayout;
 
 struct FieldCase {
     const char* label;
     std::uint8_t version;
-    DbfFieldSpec field;
+    DbfFieldLayout field;
     std::uint16_t engineType;
     std::uint16_t subType;
     std::uint16_t units1;
@@ -27,10 +27,10 @@ class DbaseFieldTypeTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(DbaseFieldTypeTest, ReportsEngineTypeUnitsAndLength) {
     const FieldCase& c = GetParam();
     testsupport::ScratchDirectory dir;
-    DbfSpec spec;
-    spec.version = c.version;
-    spec.fields = {c.field};
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    DbfLayout layout;
+    layout.version = c.version;
+    layout.fields = {c.field};
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     ASSERT_EQ(table.descriptors.size(), 1u);
     const FieldDescriptor& d = table.descriptors[0];
     EXPECT_EQ(d.fieldNumber, 1);
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DbaseFields, KeepsTableOrderNamesAndAWarningForUnknownTypes) {
     testsupport::ScratchDirectory dir;
-    DbfSpec spec;
-    spec.fields = {{"FIRST", 'C', 5}, {"ODD", 'Z', 3}, {"LAST", 'N', 4}};
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    DbfLayout layout;
+    layout.fields = {{"FIRST", 'C', 5}, {"ODD", 'Z', 3}, {"LAST", 'N', 4}};
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_EQ(table.fieldNames, (std::vector<std::string>{"FIRST", "ODD", "LAST"}));
     ASSERT_EQ(table.descriptors.size(), 3u);
     EXPECT_EQ(table.descriptors[2].fieldNumber, 3);
@@ -86,10 +86,10 @@ TEST(DbaseFields, KeepsTableOrderNamesAndAWarningForUnknownTypes) {
 
 TEST(DbaseFields, ConvertsNamesFromTheTablesCodePage) {
     testsupport::ScratchDirectory dir;
-    DbfSpec spec;
-    spec.languageDriverId = 0x26;                           // DB866RU0
-    spec.fields = {{std::string("\x88\x8C\x9F"), 'C', 5}};  // ИМЯ in code page 866
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    DbfLayout layout;
+    layout.languageDriverId = 0x26;                           // DB866RU0
+    layout.fields = {{std::string("\x88\x8C\x9F"), 'C', 5}};  // ИМЯ in code page 866
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     ASSERT_EQ(table.fieldNames.size(), 1u);
     EXPECT_EQ(table.fieldNames[0], "\xD0\x98\xD0\x9C\xD0\xAF");
 }
@@ -98,10 +98,10 @@ TEST(DbaseFields, ConvertsNamesFromTheTablesCodePage) {
 // paired with their own descriptors and key marks.
 TEST(DbaseFields, TableOpenPairsFieldObjectsWithTheirOwnDescriptors) {
     testsupport::ScratchDirectory dir;
-    DbfSpec spec;
-    spec.version = 0x30;
-    spec.fields = {{"_NullFlags", '0', 1, 0, 0x05}, {"ID", 'I', 4, 0, 0x0C}, {"NAME", 'C', 20}};
-    const std::string path = dir.Write("T.DBF", testsupport::BuildDbf(spec));
+    DbfLayout layout;
+    layout.version = 0x30;
+    layout.fields = {{"_NullFlags", '0', 1, 0, 0x05}, {"ID", 'I', 4, 0, 0x0C}, {"NAME", 'C', 20}};
+    const std::string path = dir.Write("T.DBF", testsupport::BuildDbf(layout));
     const auto table = Table::Open(path, Session{});
     ASSERT_EQ(table->Fields().size(), 2u);
     EXPECT_EQ(table->Fields()[0].FieldName, "ID");

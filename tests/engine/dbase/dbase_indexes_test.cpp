@@ -8,15 +8,15 @@
 namespace {
 
 using namespace engine;
-using testsupport::DbfSpec;
-using testsupport::MdxTagSpec;
+using testsupport::DbfLayout;
+using testsupport::MdxTagLayout;
 
-DbfSpec IndexedTable() {
-    DbfSpec spec;
-    spec.version = 0x03;
-    spec.productionIndex = true;
-    spec.fields = {{"CUSTNO", 'N', 6}, {"LNAME", 'C', 20}, {"FNAME", 'C', 20}, {"CITY", 'C', 20}};
-    return spec;
+DbfLayout IndexedTable() {
+    DbfLayout layout;
+    layout.version = 0x03;
+    layout.productionIndex = true;
+    layout.fields = {{"CUSTNO", 'N', 6}, {"LNAME", 'C', 20}, {"FNAME", 'C', 20}, {"CITY", 'C', 20}};
+    return layout;
 }
 
 TEST(DbaseIndexes, OneDefinitionPerTagInTagTableOrder) {
@@ -56,9 +56,9 @@ TEST(DbaseIndexes, OneDefinitionPerTagInTagTableOrder) {
 
 TEST(DbaseIndexes, IndexIsReadOnlyWhenTheHeaderNamesOne) {
     testsupport::ScratchDirectory dir;
-    auto spec = IndexedTable();
-    spec.productionIndex = false;
-    const std::string path = dir.Write("CUST.DBF", testsupport::BuildDbf(spec));
+    auto layout = IndexedTable();
+    layout.productionIndex = false;
+    const std::string path = dir.Write("CUST.DBF", testsupport::BuildDbf(layout));
     dir.Write("CUST.MDX", testsupport::BuildMdx({{"CUSTNO", "CUSTNO", "", false, false}}));
     dir.Write("CUST.NDX", std::vector<std::uint8_t>(512, 0));
     const auto table = dbasetest::ReadTable(path);

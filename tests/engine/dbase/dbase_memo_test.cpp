@@ -6,7 +6,7 @@
 
 namespace {
 
-using testsupport::DbfSpec;
+using testsupport::DbfLayout;
 
 struct MemoCase {
     const char* label;
@@ -22,10 +22,10 @@ class DbaseMemoTest : public ::testing::TestWithParam<MemoCase> {};
 TEST_P(DbaseMemoTest, ReportsTheMemoBlockSize) {
     const MemoCase& c = GetParam();
     testsupport::ScratchDirectory dir;
-    DbfSpec spec;
-    spec.version = c.version;
-    spec.fields = {{"NAME", 'C', 10}, {"NOTES", 'M', c.version == 0x30 ? std::uint8_t{4} : std::uint8_t{10}}};
-    const std::string path = dir.Write("T.DBF", testsupport::BuildDbf(spec));
+    DbfLayout layout;
+    layout.version = c.version;
+    layout.fields = {{"NAME", 'C', 10}, {"NOTES", 'M', c.version == 0x30 ? std::uint8_t{4} : std::uint8_t{10}}};
+    const std::string path = dir.Write("T.DBF", testsupport::BuildDbf(layout));
     if (c.memoFileName) dir.Write(c.memoFileName, c.memoBytes);
     const auto table = dbasetest::ReadTable(path);
     EXPECT_EQ(table.properties.blockSizeKB, c.blockSizeKB);
@@ -51,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DbaseMemo, TableWithoutMemoFieldsHasNoBlockSize) {
     testsupport::ScratchDirectory dir;
-    DbfSpec spec;
-    spec.version = 0x8B;
-    spec.fields = {{"NAME", 'C', 10}};
-    const std::string path = dir.Write("T.DBF", testsupport::BuildDbf(spec));
+    DbfLayout layout;
+    layout.version = 0x8B;
+    layout.fields = {{"NAME", 'C', 10}};
+    const std::string path = dir.Write("T.DBF", testsupport::BuildDbf(layout));
     dir.Write("T.DBT", testsupport::BuildDbt(1024));
     const auto table = dbasetest::ReadTable(path);
     EXPECT_EQ(table.properties.blockSizeKB, 0);

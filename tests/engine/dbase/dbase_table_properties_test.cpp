@@ -8,21 +8,21 @@
 namespace {
 
 using namespace engine;
-using testsupport::DbfSpec;
+using testsupport::DbfLayout;
 
-DbfSpec OneFieldTable(std::uint8_t version) {
-    DbfSpec spec;
-    spec.version = version;
-    spec.recordCount = 3;
-    spec.fields = {{"NAME", 'C', 20}, {"QTY", 'N', 5}};
-    return spec;
+DbfLayout OneFieldTable(std::uint8_t version) {
+    DbfLayout layout;
+    layout.version = version;
+    layout.recordCount = 3;
+    layout.fields = {{"NAME", 'C', 20}, {"QTY", 'N', 5}};
+    return layout;
 }
 
 TEST(DbaseTableProperties, DbaseIVTable) {
     testsupport::ScratchDirectory dir;
-    auto spec = OneFieldTable(0x03);
-    spec.languageDriverId = 0x57;
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    auto layout = OneFieldTable(0x03);
+    layout.languageDriverId = 0x57;
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     const TableProperties& p = table.properties;
     EXPECT_EQ(p.tableType, "DBASE");
     EXPECT_EQ(p.physicalRecordSize, 26);
@@ -43,18 +43,18 @@ TEST(DbaseTableProperties, DbaseIVTable) {
 
 TEST(DbaseTableProperties, EncryptedTableCountsOnePassword) {
     testsupport::ScratchDirectory dir;
-    auto spec = OneFieldTable(0x03);
-    spec.encrypted = true;
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    auto layout = OneFieldTable(0x03);
+    layout.encrypted = true;
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_EQ(table.properties.passwordCount, 1);
 }
 
 TEST(DbaseTableProperties, FoxProTableOpensWithAWarningAboutItsIndex) {
     testsupport::ScratchDirectory dir;
-    auto spec = OneFieldTable(0x30);
-    spec.productionIndex = true;  // structural .CDX
-    spec.languageDriverId = 0x03;
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    auto layout = OneFieldTable(0x30);
+    layout.productionIndex = true;  // structural .CDX
+    layout.languageDriverId = 0x03;
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_EQ(table.properties.tableType, "FOXPRO");
     EXPECT_EQ(table.descriptors.size(), 2u);
     EXPECT_TRUE(table.indexes.empty());
@@ -77,10 +77,10 @@ class DbaseLanguageDriverTest : public ::testing::TestWithParam<DriverCase> {};
 TEST_P(DbaseLanguageDriverTest, NamesTheDriverAndItsCodePage) {
     const DriverCase& c = GetParam();
     testsupport::ScratchDirectory dir;
-    auto spec = OneFieldTable(c.version);
-    spec.languageDriverId = c.id;
-    spec.level7DriverName = c.level7Name;
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    auto layout = OneFieldTable(c.version);
+    layout.languageDriverId = c.id;
+    layout.level7DriverName = c.level7Name;
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_EQ(table.hasLanguageDriver, c.known);
     EXPECT_EQ(table.languageDriver.name, c.name);
     EXPECT_EQ(table.languageDriver.codePage, c.codePage);
@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DbaseTableProperties, UnknownDriverIdIsAWarning) {
     testsupport::ScratchDirectory dir;
-    auto spec = OneFieldTable(0x03);
-    spec.languageDriverId = 0xF0;
-    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(spec)));
+    auto layout = OneFieldTable(0x03);
+    layout.languageDriverId = 0xF0;
+    const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_TRUE(dbasetest::AnyWarningContains(table, "language driver id 240"));
 }
 
@@ -152,15 +152,15 @@ const DamageCase kDamageCases[] = {
     {"NulTerminator", [] { return Damaged(96, 0x00); }, nullptr, "0x00 instead of 0x0D"},
     {"NoTerminator",
      [] {
-         auto spec = OneFieldTable(0x03);
-         spec.terminator.reset();
-         return testsupport::BuildDbf(spec);
+         auto layout = OneFieldTable(0x03);
+         layout.terminator.reset();
+         return testsupport::BuildDbf(layout);
      },
      nullptr, "no 0x0D byte"},
     {"ZeroFields",
      [] {
-         DbfSpec spec;
-         return testsupport::BuildDbf(spec);
+         DbfLayout layout;
+         return testsupport::BuildDbf(layout);
      },
      nullptr, "no fields"},
     {"RecordLengthMismatch", [] { return Damaged(10, 99); }, nullptr, "record length 99"},
