@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <exception>
 #include <memory>
 
@@ -36,6 +37,19 @@ std::unique_ptr<printing::Printer> ChoosePrinter(const PrintModeArguments& argum
         QDir(arguments.outputFolder.isEmpty() ? QStringLiteral(".") : arguments.outputFolder).absolutePath();
     if (!QDir().mkpath(folder)) throw printing::EPrinter("cannot make the folder " + folder.toStdString());
     return printing::QtPrinter::PdfFolder(folder);
+}
+
+// Why the table's report failed, as the user is told; empty when it was printed.
+QString PrintOne(StructureReport& report, ConsoleReportUi& ui, const QFileInfo& table) {
+    report.SetTableDirectory(table.path());
+    try {
+        if (report.PrintTableStructure(table.fileName())) return {};
+        QString failure = ui.TakeError();
+        if (!report.LastFailureDetail().isEmpty()) failure += QStringLiteral(" (%1)").arg(report.LastFailureDetail());
+        return failure;
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
 }
 
 }  // namespace
@@ -79,25 +93,24 @@ int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std:
     }
 
     const bool showProgress = isatty(fileno(errors)) != 0;
+    const bool toPdfFiles = arguments.printerName.isEmpty();
+    QHash<QString, QString> pdfOwners;  // PDF file name -> the table it was printed for
     const auto count = arguments.tables.size();
     int status = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const QString& table = arguments.tables[i];
         if (showProgress) Say(errors, QStringLiteral("[%1/%2] Printing %3").arg(i + 1).arg(count).arg(table));
         const QFileInfo info(table);
-        report.SetTableDirectory(info.path());
-        QString failure;
-        try {
-            if (!report.PrintTableStructure(info.fileName())) {
-                failure = ui.TakeError();
-                if (!report.LastFailureDetail().isEmpty()) {
-                    failure += QStringLiteral(" (%1)").arg(report.LastFailureDetail());
-                }
-            }
-        } catch (const std::exception& error) {
-            failure = QString::fromStdString(error.what());
+        // Two tables of one name in different folders would share one PDF; the second must not replace the first.
+        const auto owner = pdfOwners.constFind(info.fileName());
+        const QString failure =
+            toPdfFiles && owner != pdfOwners.constEnd() && owner.value() != table
+                ? QStringLiteral("its report would replace that of %1; print it with another -o").arg(owner.value())
+                : PrintOne(report, ui, info);
+        if (failure.isEmpty()) {
+            pdfOwners.insert(info.fileName(), table);
+            continue;
         }
-        if (failure.isEmpty()) continue;
         Say(errors, QStringLiteral("quarvel-print: %1: %2").arg(table, failure));
         status = 1;
         if (arguments.stopOnError) break;

@@ -87,6 +87,23 @@ TEST(PrintMode, SettingsFileDecidesTheOptions) {
     EXPECT_TRUE(text.contains(QStringLiteral("100"))) << text.toStdString();
 }
 
+TEST(PrintMode, ATableNeverReplacesTheReportOfAnotherOfTheSameName) {
+    QTemporaryDir work;
+    const QString copyFolder = QDir(work.path()).filePath(QStringLiteral("copy"));
+    ASSERT_TRUE(QDir().mkpath(copyFolder));
+    const QString copy = QDir(copyFolder).filePath(QStringLiteral("CONTACTS.DBF"));
+    ASSERT_TRUE(QFile::copy(Sample("CONTACTS.DBF"), copy));
+    const QString out = QDir(work.path()).filePath(QStringLiteral("out"));
+    const ProgramRun run =
+        QuarvelPrint({QStringLiteral("-o"), out, Sample("CONTACTS.DBF"), copy, Sample("CONTACTS.DBF")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Pdfs(out), QStringList{QStringLiteral("CONTACTS.DBF.pdf")});
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("quarvel-print: %1: its report would replace that of %2").arg(copy, Sample("CONTACTS.DBF"))))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u'\n'), 1);
+}
+
 struct UsageCase {
     const char* name;
     QStringList arguments;

@@ -240,7 +240,7 @@ TEST(FieldList, ZebraWithoutShadingOptionLeavesRowsWhite) {
 
 TEST(FieldList, TextsWiderThanTheirColumnAreCutAtTheEnd) {
     // Name is 5 units: 135 wide, so a text must stay under 105 (10 units a character).
-    ReportFixture fixture(Describe({FieldSpec{"ABCDEFGHIJKLMNOP"}, FieldSpec{"ABCDEFGHIJ"}}));
+    ReportFixture fixture(Describe({FieldLayout{"ABCDEFGHIJKLMNOP"}, FieldLayout{"ABCDEFGHIJ"}}));
     ASSERT_TRUE(fixture.Print());
     EXPECT_EQ(fixture.TextsEqualTo(QStringLiteral("ABCDEFGHIJ")).size(), 2u);
     EXPECT_TRUE(fixture.TextsEqualTo(QStringLiteral("ABCDEFGHIJK")).empty());
@@ -312,10 +312,10 @@ engine::ValueArea Int32Area(std::int32_t value) {
 TEST(FieldList, CellsOfARow) {
     // The first field has no field object; the others must still find their own descriptor and checks.
     engine::TableDescription table = Describe({
-        FieldSpec{"SKIPPED", engine::kFldUInt32, 0, 0, 0, 4},
-        FieldSpec{"ID", engine::kFldInt32, engine::kSubAutoInc, 0, 0, 4, true},
-        FieldSpec{"QTY", engine::kFldInt32, 0, 0, 0, 4},
-        FieldSpec{"CITY", engine::kFldZString, 0, 20, 0, 20},
+        FieldLayout{"SKIPPED", engine::kFldUInt32, 0, 0, 0, 4},
+        FieldLayout{"ID", engine::kFldInt32, engine::kSubAutoInc, 0, 0, 4, true},
+        FieldLayout{"QTY", engine::kFldInt32, 0, 0, 0, 4},
+        FieldLayout{"CITY", engine::kFldZString, 0, 20, 0, 20},
     });
     engine::ValidityCheck check;
     check.fieldNumber = 3;

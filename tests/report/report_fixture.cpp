@@ -2,11 +2,11 @@
 
 #include "engine/errors.h"
 
-engine::TableDescription Describe(const std::vector<FieldSpec>& fields) {
+engine::TableDescription Describe(const std::vector<FieldLayout>& fields) {
     engine::TableDescription description;
     description.properties.tableType = "PARADOX";
     std::uint16_t number = 0;
-    for (const FieldSpec& field : fields) {
+    for (const FieldLayout& field : fields) {
         engine::FieldDescriptor descriptor;
         descriptor.fieldNumber = ++number;
         descriptor.engineType = field.engineType;
@@ -22,8 +22,8 @@ engine::TableDescription Describe(const std::vector<FieldSpec>& fields) {
 }
 
 engine::TableDescription DescribeStringFields(int count) {
-    std::vector<FieldSpec> fields;
-    for (int i = 1; i <= count; ++i) fields.push_back(FieldSpec{"F" + std::to_string(i)});
+    std::vector<FieldLayout> fields;
+    for (int i = 1; i <= count; ++i) fields.push_back(FieldLayout{"F" + std::to_string(i)});
     return Describe(fields);
 }
 

@@ -40,7 +40,7 @@ class RecordingUi : public ReportUi {
     std::function<void()> onProcessPendingEvents;
 };
 
-struct FieldSpec {
+struct FieldLayout {
     std::string name;
     std::uint16_t engineType = engine::kFldZString;
     std::uint16_t subType = 0;
@@ -51,7 +51,7 @@ struct FieldSpec {
 };
 
 // A Paradox-like description with the fields numbered 1, 2, ... in the order given.
-engine::TableDescription Describe(const std::vector<FieldSpec>& fields);
+engine::TableDescription Describe(const std::vector<FieldLayout>& fields);
 // count String fields named F1, F2, ...
 engine::TableDescription DescribeStringFields(int count);
 

@@ -67,7 +67,7 @@ class WriteBack : public ::testing::TestWithParam<WriteBackCase> {};
 
 TEST_P(WriteBack, RewritesOnlyZeroOffsetAndStarMarker) {
     const auto& c = GetParam();
-    ReportFixture fixture(Describe({FieldSpec{"ID", engine::kFldZString, 0, 10, 0, 10, true}}));
+    ReportFixture fixture(Describe({FieldLayout{"ID", engine::kFldZString, 0, 10, 0, 10, true}}));
     if (c.offset) fixture.Set("Options", "OffsetFirstField", c.offset);
     if (c.indexChar) fixture.Set("Options", "IndexChar", c.indexChar);
     ASSERT_TRUE(fixture.Print());

@@ -163,8 +163,8 @@ TEST(SmallTexts, LanguageDriverOrUnknown) {
 
 TEST(FieldTexts, TypeNames) {
     const engine::TableDescription description = Describe({
-        FieldSpec{"A", engine::kFldInt32, engine::kSubAutoInc, 0, 0, 4},
-        FieldSpec{"B", engine::kFldInt32, engine::kSubMoney, 0, 0, 4},
+        FieldLayout{"A", engine::kFldInt32, engine::kSubAutoInc, 0, 0, 4},
+        FieldLayout{"B", engine::kFldInt32, engine::kSubMoney, 0, 0, 4},
     });
     const engine::Table table("T.DB", description);
     const tabledesc::FieldTexts texts(table, description.descriptors, 0);
@@ -179,7 +179,7 @@ TEST(FieldTexts, TypeNames) {
 
 TEST(FieldTexts, ValuesFromTheChecksTheLastCarryingOneWins) {
     engine::TableDescription description =
-        Describe({FieldSpec{"A", engine::kFldInt32, 0, 0, 0, 4}, FieldSpec{"B", engine::kFldInt32, 0, 0, 0, 4}});
+        Describe({FieldLayout{"A", engine::kFldInt32, 0, 0, 0, 4}, FieldLayout{"B", engine::kFldInt32, 0, 0, 0, 4}});
     engine::ValidityCheck first;
     first.fieldNumber = 1;
     first.hasMinimum = first.hasDefault = true;
