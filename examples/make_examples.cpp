@@ -164,14 +164,14 @@ Bytes Level7Long(std::int32_t value) {
 }
 
 void WriteProducts(const fs::path& target) {
-    testsupport::DbfSpec spec;
-    spec.version = 0x04;  // dBASE level 7, no memo
-    spec.level7DriverName = "DBWINUS0";
-    spec.productionIndex = true;
-    spec.fields = {{"ID", '+', 4},        {"NAME", 'C', 40},  {"CATEGORY", 'C', 20}, {"PRICE", 'N', 10, 2},
-                   {"STOCK", 'I', 4},     {"ACTIVE", 'L', 1}, {"ADDED", 'D', 8},     {"WEIGHT", 'F', 12, 3},
-                   {"SUPPLIER", 'C', 30}, {"EAN", 'C', 13}};
-    spec.properties = {
+    testsupport::DbfLayout layout;
+    layout.version = 0x04;  // dBASE level 7, no memo
+    layout.level7DriverName = "DBWINUS0";
+    layout.productionIndex = true;
+    layout.fields = {{"ID", '+', 4},        {"NAME", 'C', 40},  {"CATEGORY", 'C', 20}, {"PRICE", 'N', 10, 2},
+                     {"STOCK", 'I', 4},     {"ACTIVE", 'L', 1}, {"ADDED", 'D', 8},     {"WEIGHT", 'F', 12, 3},
+                     {"SUPPLIER", 'C', 30}, {"EAN", 'C', 13}};
+    layout.properties = {
         {1, 2, 1, {}},
         {1, 3, 4, Text("General", 20)},
         {1, 4, 2, Text("0.00", 10, true)},
@@ -183,7 +183,7 @@ void WriteProducts(const fs::path& target) {
         {1, 7, 2, Text("19900101", 8)},
         {1, 8, 3, Text("500.000", 12, true)},
     };
-    WriteFile(target / "PRODUCTS.DBF", testsupport::BuildDbf(spec));
+    WriteFile(target / "PRODUCTS.DBF", testsupport::BuildDbf(layout));
     WriteFile(target / "PRODUCTS.MDX", testsupport::BuildMdx({{"ID", "ID", "", true, false},
                                                               {"NAME", "NAME", "", false, false},
                                                               {"CATNAME", "CATEGORY+NAME", "", false, false},
@@ -191,14 +191,14 @@ void WriteProducts(const fs::path& target) {
 }
 
 void WriteContacts(const fs::path& target) {
-    testsupport::DbfSpec spec;
-    spec.version = 0x03;  // dBASE IV, no memo
-    spec.languageDriverId = 0x57;
-    spec.productionIndex = true;
-    spec.fields = {{"CONTACT_ID", 'N', 8}, {"FIRSTNAME", 'C', 20}, {"LASTNAME", 'C', 30},
-                   {"COMPANY", 'C', 40},   {"EMAIL", 'C', 50},     {"PHONE", 'C', 20},
-                   {"BIRTHDAY", 'D', 8},   {"NEWSLETTER", 'L', 1}, {"SCORE", 'F', 8, 2}};
-    WriteFile(target / "CONTACTS.DBF", testsupport::BuildDbf(spec));
+    testsupport::DbfLayout layout;
+    layout.version = 0x03;  // dBASE IV, no memo
+    layout.languageDriverId = 0x57;
+    layout.productionIndex = true;
+    layout.fields = {{"CONTACT_ID", 'N', 8}, {"FIRSTNAME", 'C', 20}, {"LASTNAME", 'C', 30},
+                     {"COMPANY", 'C', 40},   {"EMAIL", 'C', 50},     {"PHONE", 'C', 20},
+                     {"BIRTHDAY", 'D', 8},   {"NEWSLETTER", 'L', 1}, {"SCORE", 'F', 8, 2}};
+    WriteFile(target / "CONTACTS.DBF", testsupport::BuildDbf(layout));
     WriteFile(target / "CONTACTS.MDX",
               testsupport::BuildMdx({{"CONTACT_ID", "CONTACT_ID", "", true, false},
                                      {"FULLNAME", "UPPER(LASTNAME+FIRSTNAME)", "", false, false},
