@@ -302,8 +302,18 @@ TEST(IndexSection, StartsOnANewPageWhenPageOneIsFullBesideTheBlock) {
     EXPECT_EQ(heading[0].y1, kRow);
 }
 
-std::vector<testsupport::MdxTagSpec> Tags(int count) {
-    std::vector<testsupport::MdxTagSpec> tags;
+TEST(IndexSection, APrinterFailureAtItsNewPageFailsTheReport) {
+    TableFileReport fixture(960, 990, 4);
+    const QString file = fixture.WriteDbase("FAILS", CharacterFields(1), {Tag("BYF1", "F1")});
+    fixture.printer->FailAt(printing::RecordingPrinter::Operation::NewPage, 1);
+    EXPECT_FALSE(fixture.Print(file));
+    ASSERT_EQ(fixture.printer->Jobs().size(), 1u);
+    EXPECT_TRUE(fixture.printer->Jobs()[0].aborted);
+    EXPECT_TRUE(fixture.ui.events.contains(QStringLiteral("ShowError:Error printing table structure!\r\n")));
+}
+
+std::vector<testsupport::MdxTagLayout> Tags(int count) {
+    std::vector<testsupport::MdxTagLayout> tags;
     for (int i = 1; i <= count; ++i) tags.push_back(Tag("TAG" + std::to_string(i), "F1"));
     return tags;
 }

@@ -14,15 +14,15 @@ QString TableFileReport::WriteParadox(const std::string& stem, const testsupport
     return QString::fromStdString(stem + ".DB");
 }
 
-QString TableFileReport::WriteDbase(const std::string& stem, const std::vector<testsupport::DbfFieldSpec>& fields,
-                                    const std::vector<testsupport::MdxTagSpec>& tags,
+QString TableFileReport::WriteDbase(const std::string& stem, const std::vector<testsupport::DbfFieldLayout>& fields,
+                                    const std::vector<testsupport::MdxTagLayout>& tags,
                                     std::uint8_t languageDriverId) const {
-    testsupport::DbfSpec spec;
-    spec.version = 0x03;
-    spec.fields = fields;
-    spec.languageDriverId = languageDriverId;
-    spec.productionIndex = !tags.empty();
-    tables.Write(stem + ".DBF", testsupport::BuildDbf(spec));
+    testsupport::DbfLayout layout;
+    layout.version = 0x03;
+    layout.fields = fields;
+    layout.languageDriverId = languageDriverId;
+    layout.productionIndex = !tags.empty();
+    tables.Write(stem + ".DBF", testsupport::BuildDbf(layout));
     if (!tags.empty()) tables.Write(stem + ".MDX", testsupport::BuildMdx(tags));
     return QString::fromStdString(stem + ".DBF");
 }
@@ -34,12 +34,12 @@ testsupport::PxTable AlphaTable(int count, std::uint16_t keyFields) {
     return table;
 }
 
-testsupport::MdxTagSpec Tag(const std::string& name, const std::string& expression, bool unique, bool descending) {
-    return testsupport::MdxTagSpec{name, expression, "", unique, descending};
+testsupport::MdxTagLayout Tag(const std::string& name, const std::string& expression, bool unique, bool descending) {
+    return testsupport::MdxTagLayout{name, expression, "", unique, descending};
 }
 
-std::vector<testsupport::DbfFieldSpec> CharacterFields(int count) {
-    std::vector<testsupport::DbfFieldSpec> fields;
+std::vector<testsupport::DbfFieldLayout> CharacterFields(int count) {
+    std::vector<testsupport::DbfFieldLayout> fields;
     for (int i = 1; i <= count; ++i) fields.push_back({"F" + std::to_string(i), 'C', 10});
     return fields;
 }

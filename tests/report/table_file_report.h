@@ -24,8 +24,8 @@ class TableFileReport : public ReportFixture {
     // Writes <stem>.DB and its companions; returns the file name to print.
     QString WriteParadox(const std::string& stem, const testsupport::PxTable& table) const;
     // Writes <stem>.DBF, and <stem>.MDX with the tags when there are any; returns the file name to print.
-    QString WriteDbase(const std::string& stem, const std::vector<testsupport::DbfFieldSpec>& fields,
-                       const std::vector<testsupport::MdxTagSpec>& tags, std::uint8_t languageDriverId = 0x57) const;
+    QString WriteDbase(const std::string& stem, const std::vector<testsupport::DbfFieldLayout>& fields,
+                       const std::vector<testsupport::MdxTagLayout>& tags, std::uint8_t languageDriverId = 0x57) const;
 
     testsupport::ScratchDirectory tables;
 };
@@ -33,7 +33,7 @@ class TableFileReport : public ReportFixture {
 // count Paradox Alpha fields named F1, F2, ..., the first keyFields of them keyed.
 testsupport::PxTable AlphaTable(int count, std::uint16_t keyFields);
 // A production index tag on a key expression (a field name alone makes it a field index).
-testsupport::MdxTagSpec Tag(const std::string& name, const std::string& expression, bool unique = false,
-                            bool descending = false);
+testsupport::MdxTagLayout Tag(const std::string& name, const std::string& expression, bool unique = false,
+                              bool descending = false);
 // count dBASE character fields named F1, F2, ...
-std::vector<testsupport::DbfFieldSpec> CharacterFields(int count);
+std::vector<testsupport::DbfFieldLayout> CharacterFields(int count);
