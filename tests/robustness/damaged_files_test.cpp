@@ -1,0 +1,261 @@
+// Every table of the corpus and of the fixture writers, with its companion files, damaged many ways: cut at
+// the header's boundaries, random bytes changed, counts set to absurd values. Each damaged table either opens
+// and describes (with and without verifying its data) or fails with EDatabaseError; another exception fails
+// the test, and a crash, hang or sanitizer report fails the run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/described_table.h"
+#include "dbase_fixture_writer.h"
+#include "engine/errors.h"
+#include "engine/session.h"
+#include "engine/table.h"
+#include "paradox_writer.h"
+#include "scratch_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+const fs::path kCorpus = QUARVEL_CORPUS_DIR;
+
+struct NamedFile {
+    std::string name;
+    Bytes bytes;
+};
+
+// A table and the files beside it that share its name.
+struct Family {
+    std::string label;
+    std::string tableName;
+    std::vector<NamedFile> files;
+};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+Bytes ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<Family> CorpusFamilies(const std::string& folder, const std::set<std::string>& tableExtensions) {
+    std::vector<Family> families;
+    for (const auto& entry : fs::recursive_directory_iterator(kCorpus / folder)) {
+        if (!entry.is_regular_file() || !tableExtensions.count(Lower(entry.path().extension().string()))) continue;
+        Family family;
+        family.label = fs::relative(entry.path(), kCorpus).string();
+        family.tableName = entry.path().filename().string();
+        const std::string stem = Lower(entry.path().stem().string());
+        for (const auto& sibling : fs::directory_iterator(entry.path().parent_path()))
+            if (sibling.is_regular_file() && Lower(sibling.path().stem().string()) == stem)
+                family.files.push_back({sibling.path().filename().string(), ReadAll(sibling.path())});
+        families.push_back(std::move(family));
+    }
+    return families;
+}
+
+std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
+    return at + 1 < bytes.size() ? static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8) : 0;
+}
+
+enum class FileKind { ParadoxHeader, DbaseTable, ProductionIndex, DbaseMemo, FoxProMemo, Other };
+
+FileKind KindOf(const std::string& name) {
+    const std::string extension = Lower(fs::path(name).extension().string());
+    if (extension == ".dbf") return FileKind::DbaseTable;
+    if (extension == ".mdx") return FileKind::ProductionIndex;
+    if (extension == ".dbt") return FileKind::DbaseMemo;
+    if (extension == ".fpt") return FileKind::FoxProMemo;
+    if (extension == ".db" || extension == ".px" ||
+        (extension.size() == 4 && (extension[1] == 'x' || extension[1] == 'y') && std::isxdigit(extension[3])))
+        return FileKind::ParadoxHeader;
+    return FileKind::Other;
+}
+
+std::size_t HeaderLength(FileKind kind, const Bytes& bytes) {
+    switch (kind) {
+        case FileKind::ParadoxHeader:
+            return U16At(bytes, 2);
+        case FileKind::DbaseTable:
+            return U16At(bytes, 8);
+        default:
+            return 512;
+    }
+}
+
+// Lengths at which a file is cut: closely through the fixed part, then through the rest of the header, and
+// around its end.
+std::vector<std::size_t> Cuts(FileKind kind, const Bytes& bytes) {
+    const std::size_t header = HeaderLength(kind, bytes);
+    std::set<std::size_t> cuts = {header - 1, header, header + 1, bytes.size() / 2, bytes.size() - 1};
+    for (std::size_t at = 0; at < 128; at += 4) cuts.insert(at);
+    for (std::size_t at = 128; at < header + 64; at += 32) cuts.insert(at);
+    std::vector<std::size_t> inRange;
+    for (std::size_t cut : cuts)
+        if (cut < bytes.size()) inRange.push_back(cut);
+    return inRange;
+}
+
+// The counts, sizes and pointers of each kind's header (offset, width).
+std::vector<std::pair<std::size_t, std::size_t>> CountFields(FileKind kind) {
+    switch (kind) {
+        case FileKind::ParadoxHeader:
+            return {{0x00, 2}, {0x02, 2}, {0x05, 1}, {0x06, 4}, {0x0A, 2}, {0x0C, 2}, {0x0E, 2}, {0x10, 2}, {0x1E, 2},
+                    {0x20, 1}, {0x21, 2}, {0x23, 2}, {0x39, 1}, {0x3D, 1}, {0x4D, 2}, {0x51, 2}, {0x64, 2}};
+        case FileKind::DbaseTable:
+            // record count, header and record length, the first descriptor's width and decimals (both layouts)
+            return {{4, 4}, {8, 2}, {10, 2}, {48, 1}, {49, 1}, {100, 1}, {101, 1}};
+        case FileKind::ProductionIndex:
+            return {{20, 2}, {22, 2}, {25, 1}, {26, 1}, {28, 2}, {544, 4}};
+        case FileKind::DbaseMemo:
+            return {{0, 4}, {4, 4}, {20, 2}};
+        case FileKind::FoxProMemo:
+            return {{0, 4}, {6, 2}};
+        case FileKind::Other:
+            return {{0, 1}, {0, 2}};
+    }
+    return {};
+}
+
+std::vector<Bytes> Damaged(const Bytes& original, FileKind kind, std::mt19937& random) {
+    std::vector<Bytes> copies;
+    if (original.empty()) return copies;
+    for (std::size_t cut : Cuts(kind, original))
+        copies.emplace_back(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(cut));
+
+    for (const auto& [offset, width] : CountFields(kind)) {
+        if (offset + width > original.size()) continue;
+        for (std::uint32_t value : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+            Bytes copy = original;
+            for (std::size_t i = 0; i < width; ++i) copy[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+            if (width < 4 && value == 0x80000000u) copy[offset + width - 1] = 0x80;  // the sign bit of a short
+            copies.push_back(std::move(copy));
+        }
+    }
+
+    const std::size_t headerEnd = std::min(original.size(), HeaderLength(kind, original) + 64);
+    for (int round = 0; round < 24; ++round) {
+        Bytes copy = original;
+        const std::size_t limit = round % 3 == 2 || headerEnd == 0 ? original.size() : headerEnd;
+        const auto changes = 1 + random() % 8;
+        for (std::uint32_t change = 0; change < changes; ++change)
+            copy[random() % limit] = static_cast<std::uint8_t>(random());
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+// Opens and describes the table, as quarvel-print --describe does, with and without verifying.
+void ExpectCleanOutcome(const std::string& path) {
+    const engine::Session session;
+    for (bool verify : {false, true}) {
+        try {
+            const auto table = engine::Table::Open(path, session, engine::OpenOptions{verify});
+            cli::Describe(path, *table);
+        } catch (const engine::EDatabaseError& error) {
+            EXPECT_NE(std::string(error.what()), "");
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << (verify ? "verifying: " : "") << "not a database error: " << error.what();
+        }
+    }
+}
+
+void DamageEachFile(const Family& family) {
+    std::cout << "damaging " << family.label << std::endl;  // names the family should the run crash
+    SCOPED_TRACE(family.label);
+    testsupport::ScratchDirectory dir;
+    for (const NamedFile& file : family.files) dir.Write(file.name, file.bytes);
+    const std::string tablePath = dir.Path() + "/" + family.tableName;
+    std::mt19937 random(20261212);
+    for (const NamedFile& file : family.files) {
+        SCOPED_TRACE(file.name);
+        const std::vector<Bytes> copies = Damaged(file.bytes, KindOf(file.name), random);
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            SCOPED_TRACE("damaged copy " + std::to_string(i));
+            dir.Write(file.name, copies[i]);
+            ExpectCleanOutcome(tablePath);
+        }
+        // A file may also be missing altogether.
+        fs::remove(dir.Path() + "/" + file.name);
+        if (file.name != family.tableName) ExpectCleanOutcome(tablePath);
+        dir.Write(file.name, file.bytes);
+    }
+}
+
+Family FamilyIn(const testsupport::ScratchDirectory& dir, const std::string& label, const std::string& tableName) {
+    Family family{label, tableName, {}};
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        family.files.push_back({entry.path().filename().string(), ReadAll(entry.path())});
+    return family;
+}
+
+// A Paradox table with every companion: primary index, secondary indexes with their trees, checks, blobs.
+Family ParadoxFixture() {
+    testsupport::PxTable spec;
+    spec.fields = {{"Id", 0x16, 4}, {"Name", 0x01, 20}, {"Amount", 0x05, 8}, {"Notes", 0x0C, 10}};
+    spec.keyFields = 1;
+    spec.recordCount = 3;
+    spec.checks = {{2, true, testsupport::EncodeNumber(1), testsupport::EncodeNumber(2),
+                    testsupport::EncodeNumber(1.5), "#.##"}};
+    spec.indexes = {{{2}, "", true, 0, false}, {{2, 3}, "Both", true, 0x01, false}};
+    const testsupport::ScratchDirectory dir;
+    testsupport::WriteParadoxTable(dir, "FIX", spec);
+    return FamilyIn(dir, "Paradox fixture", "FIX.DB");
+}
+
+// A level-7 dBASE table with field properties, a production index of two tags and a memo file.
+Family DbaseFixture() {
+    testsupport::DbfLayout layout;
+    layout.version = 0x8C;
+    layout.recordCount = 2;
+    layout.level7DriverName = "DBWINUS0";
+    layout.productionIndex = true;
+    layout.fields = {{"ID", 'I', 4}, {"NAME", 'C', 20}, {"NOTES", 'M', 10}, {"PRICE", 'N', 10, 2}};
+    layout.properties = {{0, 1, 1, {}}, {1, 2, 4, {'n', '/', 'a'}}};
+    const testsupport::ScratchDirectory dir;
+    dir.Write("FIX.DBF", testsupport::BuildDbf(layout));
+    dir.Write("FIX.MDX", testsupport::BuildMdx({{"ID", "ID", "", true, false}, {"NAME", "UPPER(NAME)", "ID>1"}}));
+    dir.Write("FIX.DBT", testsupport::BuildDbt(512));
+    return FamilyIn(dir, "dBASE fixture", "FIX.DBF");
+}
+
+TEST(DamagedFiles, FixtureTablesOpenOrFailCleanly) {
+    DamageEachFile(ParadoxFixture());
+    DamageEachFile(DbaseFixture());
+}
+
+class DamagedCorpusFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+    }
+};
+
+TEST_F(DamagedCorpusFiles, ParadoxTablesOpenOrFailCleanly) {
+    const auto families = CorpusFamilies("paradox", {".db"});
+    EXPECT_GT(families.size(), 50u);
+    for (const Family& family : families) DamageEachFile(family);
+}
+
+TEST_F(DamagedCorpusFiles, DbaseTablesOpenOrFailCleanly) {
+    const auto families = CorpusFamilies("dbase", {".dbf"});
+    EXPECT_GT(families.size(), 100u);
+    for (const Family& family : families) DamageEachFile(family);
+}
+
+}  // namespace
