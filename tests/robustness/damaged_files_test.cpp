@@ -210,8 +210,8 @@ Family ParadoxFixture() {
     spec.fields = {{"Id", 0x16, 4}, {"Name", 0x01, 20}, {"Amount", 0x05, 8}, {"Notes", 0x0C, 10}};
     spec.keyFields = 1;
     spec.recordCount = 3;
-    spec.checks = {{2, true, testsupport::EncodeNumber(1), testsupport::EncodeNumber(2),
-                    testsupport::EncodeNumber(1.5), "#.##"}};
+    spec.checks = {
+        {2, true, testsupport::EncodeNumber(1), testsupport::EncodeNumber(2), testsupport::EncodeNumber(1.5), "#.##"}};
     spec.indexes = {{{2}, "", true, 0, false}, {{2, 3}, "Both", true, 0x01, false}};
     const testsupport::ScratchDirectory dir;
     testsupport::WriteParadoxTable(dir, "FIX", spec);
