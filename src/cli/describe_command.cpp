@@ -60,6 +60,11 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
     else
         WriteText(tables, out);
     out.flush();
+    // A description that never reached its reader (a full disk, a closed pipe) is no success.
+    if (!out) {
+        err << "quarvel-print: cannot write the description to standard output\n";
+        return 1;
+    }
     return anyFailed ? 1 : 0;
 }
 

@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
     // Printing is the main job: its help is the tool's help; --describe --help explains describing.
     if (!cli::IsDescribeCommand(args)) return cli::RunPrintMode(args);
     if (cli::IsHelpCommand(args)) {
-        std::cout << cli::HelpText();
-        return 0;
+        std::cout << cli::HelpText() << std::flush;
+        if (std::cout) return 0;
+        std::cerr << "quarvel-print: cannot write the help to standard output\n";
+        return 1;
     }
     try {
         return cli::RunDescribe(cli::ParseDescribeOptions(args), std::cout, std::cerr, cli::TerminalPasswordPrompt());

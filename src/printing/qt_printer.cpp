@@ -1,6 +1,7 @@
 #include "printing/qt_printer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLocale>
@@ -27,6 +28,15 @@ QPageSize LocalPaperSize() {
 
 std::string Utf8(const QString& text) {
     return text.toStdString();
+}
+
+// Qt's PDF engine does not report a failed write (a full disk, a file size limit): the job still "ends".
+// A PDF written in full ends with its trailer.
+bool EndsWithPdfTrailer(const QString& path) {
+    QFile file(path);
+    constexpr qint64 kTail = 16;
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kTail || !file.seek(file.size() - kTail)) return false;
+    return file.read(kTail).contains("%%EOF");
 }
 
 }  // namespace
@@ -111,6 +121,10 @@ void QtPrinter::EndDoc() {
     if (!painter.end()) {
         spoolFile.reset();
         throw EPrinter("cannot finish the job on " + Utf8(Name()));
+    }
+    if (!EndsWithPdfTrailer(spoolFile->fileName())) {
+        spoolFile.reset();
+        throw EPrinter("cannot write the whole job for " + Utf8(Name()) + " (is the disk full?)");
     }
     pageNumber = 0;
     try {
