@@ -14,7 +14,7 @@ constexpr int kInfoCellUnits = 7;
 constexpr int kInfoValueUnits = 8;         // a value stands this far right of its label
 constexpr int kInfoRightColumnUnits = 15;  // the right half of the table's 30 units
 constexpr int kInfoBlockTextRows = 6;
-constexpr int kFrameExtraWithoutGrid = 10;  // rows are lower without grid; the frame keeps its margin below
+constexpr int kFrameExtraWithoutGrid = 10;  // rows are closer without grid: room below the last row's text
 constexpr qsizetype kMaxTableTypeLength = 32;
 
 struct InfoRow {

@@ -58,7 +58,7 @@ TEST_P(InfoBlockFrame, FramedTwelveLabelsAboveTheFieldList) {
 
     const int row = RowHeight(grid);
     const int top = PageOneListTop(grid) - 7 * row - row / 4;
-    // Without grid the rows are lower but the frame keeps 10 units more below its last row.
+    // Without grid the rows are closer together, and the frame reaches 10 units further down.
     const int bottom = top + 6 * row + (grid ? 0 : 10);
     const auto rectangles = fixture.Rectangles();
     ASSERT_FALSE(rectangles.empty());
