@@ -6,19 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_tables.h"
 #include "engine/session.h"
 #include "engine/table.h"
+#include "scratch_directory.h"
 
 namespace {
 
 const std::filesystem::path kCorpus = QUARVEL_CORPUS_DIR;
 
-void OpenAndDescribe(benchmark::State& state, const std::string& relativePath) {
-    const std::string path = (kCorpus / relativePath).string();
-    if (!std::filesystem::exists(path)) {
-        state.SkipWithError(("no corpus file " + path).c_str());
-        return;
-    }
+void Describe(benchmark::State& state, const std::string& path) {
     const engine::Session session;
     for (auto _ : state) {
         const auto table = engine::Table::Open(path, session);
@@ -36,6 +33,24 @@ void OpenAndDescribe(benchmark::State& state, const std::string& relativePath) {
         benchmark::DoNotOptimize(table->IndexDefs().data());
     }
 }
+
+void OpenAndDescribe(benchmark::State& state, const std::string& relativePath) {
+    const std::string path = (kCorpus / relativePath).string();
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError(("no corpus file " + path).c_str());
+        return;
+    }
+    Describe(state, path);
+}
+
+// The same table with 10 and with 1,000,000 records (stored in full): the cost must be the same.
+void ByRecordCount(benchmark::State& state,
+                   std::string (*write)(const std::string& folder, const std::string& stem, std::uint32_t records)) {
+    const testsupport::ScratchDirectory folder;
+    Describe(state, write(folder.Path(), "T", static_cast<std::uint32_t>(state.range(0))));
+}
+BENCHMARK_CAPTURE(ByRecordCount, Dbase, &benchtables::WriteDbaseTable)->Arg(10)->Arg(1'000'000);
+BENCHMARK_CAPTURE(ByRecordCount, Paradox, &benchtables::WriteParadoxTable)->Arg(10)->Arg(1'000'000);
 
 // A small keyed table with a primary index and validity checks (3 records).
 BENCHMARK_CAPTURE(OpenAndDescribe, ParadoxSmall,

@@ -1,10 +1,11 @@
 // One structure report of a 255-field Paradox table (the format's maximum), with a validity check on
-// every field, printed to a PDF file. Goal: under 50 ms.
+// every field, printed to a PDF file. Goal: under 50 ms, with a peak memory under 60 MB.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <fstream>
 #include <string>
 
 #include "paradox_writer.h"
@@ -27,6 +28,14 @@ class SilentUi : public ReportUi {
     void ProcessPendingEvents() override {}
     void UpdateMainWindow() override {}
 };
+
+// The process's peak resident memory so far (VmHWM), in MB. Goal: under 60 MB.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // given in kB
+    return 0;
+}
 
 std::string WriteWideTable(const testsupport::ScratchDirectory& folder) {
     testsupport::PxTable table;
@@ -61,6 +70,7 @@ void ReportOf255Fields(benchmark::State& state) {
     for (auto _ : state) {
         if (!report.PrintTableStructure(QStringLiteral("WIDE.DB"))) state.SkipWithError("the report failed");
     }
+    state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(ReportOf255Fields)->Unit(benchmark::kMillisecond);
 
