@@ -76,7 +76,7 @@ class StructureReport {
     void PrepareRowDrawing();
     void PrintFieldRow(int fieldIndex, int lineOnPage);
     void DrawRowBox(int textTop);
-    // Filled by the information block and index section work.
+    // The information block on page 1 and the index list after the last field row.
     void PrintTableInfoBlock();
     void PrintIndexSection(int line, int linesPerPage, int firstPageLines, int rowHeight);
 

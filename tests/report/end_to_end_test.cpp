@@ -5,58 +5,26 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
+#include "pdf_words.h"
 #include "printing/qt_printer.h"
 #include "report_fixture.h"
 
 namespace {
 
-struct Word {
-    double xMin, yMin, xMax, yMax;
-    QString text;
-    int page;
-};
-
-std::vector<Word> ReadWords(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return {};
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression pattern(QString::fromLatin1(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    int page = 0;
-    for (auto match = pattern.globalMatch(html); match.hasNext();) {
-        const auto m = match.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble(), m.captured(5), page});
-    }
-    return words;
-}
-
 // The words equal to text, on or below y (in points) of page 1 and anywhere on later pages.
-std::vector<Word> Find(const std::vector<Word>& words, const QString& text, double belowY = 0) {
-    std::vector<Word> found;
-    for (const auto& word : words)
-        if (word.text == text && (word.page > 1 || word.yMin >= belowY)) found.push_back(word);
+std::vector<PdfWord> Find(const std::vector<PdfWord>& words, const QString& text, double belowY = 0) {
+    std::vector<PdfWord> found;
+    for (const auto& word : FindPdfWords(words, text))
+        if (word.page > 1 || word.yMin >= belowY) found.push_back(word);
     return found;
 }
 
-// Device units (300 dpi, from the printable area's corner) to PDF points (72 dpi, from the paper's corner).
-constexpr double kMarginPoints = 6.35 / 25.4 * 72;
-double Points(int deviceUnits) {
-    return kMarginPoints + deviceUnits * 72.0 / 300.0;
-}
+double Points(int deviceUnits) { return DeviceUnitsToPoints(deviceUnits); }
 
 class EndToEnd : public ::testing::Test {
   protected:
@@ -93,7 +61,7 @@ TEST_F(EndToEnd, ParadoxSampleTextsStandOnTheirGrid) {
     ASSERT_TRUE(report->PrintTableStructure(QStringLiteral("CUSTOMER.DB"))) << ui.events.join(u'|').toStdString();
     const QString pdf = out.filePath(QStringLiteral("CUSTOMER.DB.pdf"));
     ASSERT_TRUE(QFile::exists(pdf));
-    const auto words = ReadWords(pdf);
+    const auto words = ReadPdfWords(pdf);
     ASSERT_FALSE(words.empty());
 
     const struct {
@@ -128,7 +96,7 @@ TEST_F(EndToEnd, ParadoxSampleTextsStandOnTheirGrid) {
 
 TEST_F(EndToEnd, WideSampleRunsOverTwoPagesWithTheHeaderRowOnEach) {
     ASSERT_TRUE(report->PrintTableStructure(QStringLiteral("ORDERS.DB")));
-    const auto words = ReadWords(out.filePath(QStringLiteral("ORDERS.DB.pdf")));
+    const auto words = ReadPdfWords(out.filePath(QStringLiteral("ORDERS.DB.pdf")));
     const auto captions = Find(words, QStringLiteral("Min.Val"));
     ASSERT_EQ(captions.size(), 2u);
     EXPECT_EQ(captions[0].page, 1);
@@ -136,12 +104,12 @@ TEST_F(EndToEnd, WideSampleRunsOverTwoPagesWithTheHeaderRowOnEach) {
     EXPECT_NEAR(captions[1].yMin, Points((row / 3) * 2), 1.0);  // page 2 has no information block
     EXPECT_EQ(Find(words, QStringLiteral("Changed")).back().page, 2);
     const auto pageTwo = Find(words, QStringLiteral("2"));
-    EXPECT_TRUE(std::any_of(pageTwo.begin(), pageTwo.end(), [](const Word& w) { return w.page == 2; }));
+    EXPECT_TRUE(std::any_of(pageTwo.begin(), pageTwo.end(), [](const PdfWord& w) { return w.page == 2; }));
 }
 
 TEST_F(EndToEnd, DbaseSampleShowsLevel7ChecksAndTagMarks) {
     ASSERT_TRUE(report->PrintTableStructure(QStringLiteral("PRODUCTS.DBF")));
-    const auto words = ReadWords(out.filePath(QStringLiteral("PRODUCTS.DBF.pdf")));
+    const auto words = ReadPdfWords(out.filePath(QStringLiteral("PRODUCTS.DBF.pdf")));
     EXPECT_FALSE(Find(words, QStringLiteral("General")).empty());
     EXPECT_FALSE(Find(words, QStringLiteral("99999.99")).empty());
     EXPECT_FALSE(Find(words, QStringLiteral("true")).empty());
