@@ -34,27 +34,35 @@ void StructureReport::PrepareRowDrawing() {
     canvas->SetBold(false);
 }
 
+// With zebra shading, the next grid row is filled grey when the toggle is off and left white when it is on.
+void StructureReport::ChooseZebraFill() {
+    if (!context.PrintZebraPattern) return;
+    if (context.ZebraToggle) {
+        canvas->SetBrushColor(printing::kWhite);
+        canvas->SetBrushStyle(printing::BrushStyle::Clear);
+    } else {
+        const auto grey = static_cast<std::uint8_t>(context.ZebraGrey);
+        canvas->SetBrushColor(printing::Rgb{grey, grey, grey});
+    }
+}
+
+// After a row's box: flip the toggle and leave a clear brush for the text.
+void StructureReport::FlipZebra() {
+    if (!context.PrintZebraPattern) return;
+    context.ZebraToggle = !context.ZebraToggle;
+    if (!context.ZebraToggle) {
+        canvas->SetBrushColor(printing::kWhite);
+        canvas->SetBrushStyle(printing::BrushStyle::Clear);
+    }
+    canvas->SetTransparentTextBackground();
+}
+
 void StructureReport::PrintFieldRow(int index, int line) {
     const int y = context.ListTop + (line + 1) * geometry.rowHeight;
     if (context.PrintGrid) {
-        if (context.PrintZebraPattern) {
-            if (context.ZebraToggle) {
-                canvas->SetBrushColor(printing::kWhite);
-                canvas->SetBrushStyle(printing::BrushStyle::Clear);
-            } else {
-                const auto grey = static_cast<std::uint8_t>(context.ZebraGrey);
-                canvas->SetBrushColor(printing::Rgb{grey, grey, grey});
-            }
-        }
+        ChooseZebraFill();
         DrawRowBox(y);
-        if (context.PrintZebraPattern) {
-            context.ZebraToggle = !context.ZebraToggle;
-            if (!context.ZebraToggle) {
-                canvas->SetBrushColor(printing::kWhite);
-                canvas->SetBrushStyle(printing::BrushStyle::Clear);
-            }
-            canvas->SetTransparentTextBackground();
-        }
+        FlipZebra();
     }
 
     const engine::Field& field = context.TablePrn->Fields()[static_cast<std::size_t>(index)];

@@ -76,6 +76,8 @@ class StructureReport {
     void PrepareRowDrawing();
     void PrintFieldRow(int fieldIndex, int lineOnPage);
     void DrawRowBox(int textTop);
+    void ChooseZebraFill();
+    void FlipZebra();
     // The information block on page 1 and the index list after the last field row.
     void PrintTableInfoBlock();
     void PrintIndexSection(int line, int linesPerPage, int firstPageLines, int rowHeight);

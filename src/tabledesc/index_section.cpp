@@ -87,25 +87,10 @@ void StructureReport::PrintIndexSection(int line, int linesPerPage, int firstPag
         const engine::IndexDef& index = indexes[j];
         ++row;
         if (context.PrintGrid) {
-            if (context.PrintZebraPattern) {
-                if (context.ZebraToggle) {
-                    canvas->SetBrushColor(printing::kWhite);
-                    canvas->SetBrushStyle(printing::BrushStyle::Clear);
-                } else {
-                    const auto grey = static_cast<std::uint8_t>(context.ZebraGrey);
-                    canvas->SetBrushColor(printing::Rgb{grey, grey, grey});
-                }
-            }
+            ChooseZebraFill();
             canvas->SetPenWidth(1);
             DrawIndexRowBox(*canvas, left, unit, rowY(row), rowHeight);
-            if (context.PrintZebraPattern) {
-                context.ZebraToggle = !context.ZebraToggle;
-                if (!context.ZebraToggle) {
-                    canvas->SetBrushColor(printing::kWhite);
-                    canvas->SetBrushStyle(printing::BrushStyle::Clear);
-                }
-                canvas->SetTransparentTextBackground();
-            }
+            FlipZebra();
         }
 
         const int y = rowY(row);
