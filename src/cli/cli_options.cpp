@@ -48,6 +48,8 @@ DescribeOptions ParseDescribeOptions(const std::vector<std::string>& args) {
             onlyTables = true;
         } else if (arg == kDescribe || StartsWith(arg, std::string(kDescribe) + "=")) {
             options.format = FormatFrom(arg);
+        } else if (arg == "--verify") {
+            options.verify = true;
         } else if (arg == kPasswordFile) {
             if (i + 1 == args.size()) throw UsageError("--password-file needs a file name");
             options.passwordFile = args[++i];
@@ -65,13 +67,15 @@ DescribeOptions ParseDescribeOptions(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-    return "Usage: quarvel-print --describe[=json|text] [--password-file FILE] TABLE...\n"
+    return "Usage: quarvel-print --describe[=json|text] [--verify] [--password-file FILE] TABLE...\n"
            "\n"
            "Writes the structure of each Paradox (.db) or dBASE (.dbf) table to standard output:\n"
            "table information, fields with their validity checks, and indexes.\n"
            "\n"
            "  --describe, --describe=json  one JSON array with an object per table (the default form)\n"
            "  --describe=text              the same facts laid out for reading\n"
+           "  --verify                     also read the records and warn of what disagrees with the\n"
+           "                               header (record count, file length, memo or blob file, field names)\n"
            "  --password-file FILE         passwords of protected tables, one per line\n"
            "  -h, --help                   show this help\n"
            "\n"

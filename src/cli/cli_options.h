@@ -1,6 +1,7 @@
 #pragma once
 
-// The command line of the describe form: quarvel-print --describe[=json|text] [--password-file FILE] TABLE...
+// The command line of the describe form:
+// quarvel-print --describe[=json|text] [--verify] [--password-file FILE] TABLE...
 
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@ struct DescribeOptions {
     DescribeFormat format = DescribeFormat::Json;
     std::string passwordFile;  // empty: none
     std::vector<std::string> tables;
+    bool verify = false;  // read the records too (describing alone reads only headers)
 };
 
 // A command line that cannot be run; the message says why.

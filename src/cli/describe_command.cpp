@@ -43,7 +43,7 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
     for (const std::string& file : options.tables) {
         lastAnswer.reset();
         try {
-            const auto table = engine::Table::Open(file, session);
+            const auto table = engine::Table::Open(file, session, engine::OpenOptions{options.verify});
             tables.push_back(Describe(file, *table));
             if (lastAnswer) session.AddPassword(*lastAnswer);
         } catch (const engine::EDatabaseError& error) {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/dbase/dbase_table.h"
+#include "engine/dbase/verify.h"
 #include "engine/errors.h"
 #include "engine/paradox/paradox_table.h"
+#include "engine/paradox/verify.h"
 #include "engine/table_files.h"
 
 namespace engine {
@@ -37,10 +39,16 @@ Table::Table(std::string path, TableDescription description)
 std::unique_ptr<Table> Table::Open(const std::string& path, const Session& session, const OpenOptions& options) {
     const TableFiles files(path);
     const auto head = TableFiles::ReadPrefix(path, kProbeSize);
-    if (paradox::LooksLikeParadoxTable(head))
-        return std::make_unique<Table>(path, paradox::ReadParadoxTable(files, session, options));
-    if (dbase::LooksLikeDbaseTable(head))
-        return std::make_unique<Table>(path, dbase::ReadDbaseTable(files, session, options));
+    if (paradox::LooksLikeParadoxTable(head)) {
+        TableDescription description = paradox::ReadParadoxTable(files, session, options);
+        if (options.verify) paradox::VerifyParadoxData(files, description);
+        return std::make_unique<Table>(path, std::move(description));
+    }
+    if (dbase::LooksLikeDbaseTable(head)) {
+        TableDescription description = dbase::ReadDbaseTable(files, session, options);
+        if (options.verify) dbase::VerifyDbaseData(files, description);
+        return std::make_unique<Table>(path, std::move(description));
+    }
     throw EDatabaseError(files.FileName() + ": not a Paradox or dBASE table");
 }
 

@@ -8,4 +8,5 @@ target_sources(quarvel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/password_checksum.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_value.cpp
   ${CMAKE_CURRENT_LIST_DIR}/validity_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/verify.cpp
 )
