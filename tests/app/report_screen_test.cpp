@@ -69,7 +69,7 @@ class PrintToPdfTest : public MainWindowFixture {
         home = QDir(scratch.path()).filePath(QStringLiteral("home"));
         qputenv("HOME", home.toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit());
-        testsupport::DbfSpec table;
+        testsupport::DbfLayout table;
         table.fields = {{"NAME", 'C', 20}, {"CITY", 'C', 15}};
         const std::vector<std::uint8_t> bytes = testsupport::BuildDbf(table);
         QFile file(others + QStringLiteral("/TABLE.DBF"));
