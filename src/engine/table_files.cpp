@@ -6,18 +6,13 @@
 #include <fstream>
 
 #include "engine/errors.h"
+#include "engine/folder_index.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 bool MatchesPattern(const std::string& text, const std::string& pattern) {
     if (text.size() != pattern.size()) return false;
@@ -41,34 +36,15 @@ std::string TableFiles::FileName() const {
     return fs::path(tablePath_).filename().string();
 }
 
-const std::vector<std::string>& TableFiles::FolderEntries() const {
-    if (folderEntries_) return *folderEntries_;
-    fs::path dir = fs::path(tablePath_).parent_path();
-    if (dir.empty()) dir = ".";
-    folderEntries_.emplace();
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError)) folderEntries_->push_back(it->path().native());
-    }
-    return *folderEntries_;
+const FolderIndex& TableFiles::Folder() const {
+    if (!folder_) folder_ = FolderIndex::Of(fs::path(tablePath_).parent_path().string());
+    return *folder_;
 }
 
 std::vector<std::string> TableFiles::Companions(const std::string& extensionPattern) const {
-    const std::string stem = fs::path(tablePath_).stem().string();
-    // Names are compared as plain strings: splitting a path per entry costs more than listing the folder.
-    std::vector<std::pair<std::string, std::string>> found;  // extension, path
-    for (const std::string& full : FolderEntries()) {
-        const std::size_t nameStart = full.rfind('/') + 1;
-        const std::size_t dot = full.rfind('.');
-        if (dot == std::string::npos || dot <= nameStart) continue;
-        if (!EqualNoCase(full.substr(nameStart, dot - nameStart), stem)) continue;
-        if (!MatchesPattern(full.substr(dot), extensionPattern)) continue;
-        found.emplace_back(full.substr(dot), full);
-    }
-    std::sort(found.begin(), found.end());
     std::vector<std::string> paths;
-    for (auto& entry : found) paths.push_back(std::move(entry.second));
+    for (const auto& [extension, path] : Folder().WithStem(fs::path(tablePath_).stem().string()))
+        if (MatchesPattern(extension, extensionPattern)) paths.push_back(path);
     return paths;
 }
 

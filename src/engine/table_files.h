@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class FolderIndex;
 
 class TableFiles {
   public:
@@ -33,11 +36,11 @@ class TableFiles {
     static std::uint64_t FileSize(const std::string& path);
 
   private:
-    // The paths in the table's folder, listed once: a folder may hold hundreds of files.
-    const std::vector<std::string>& FolderEntries() const;
+    // The files of the table's folder, listed once: a folder may hold thousands of files.
+    const FolderIndex& Folder() const;
 
     std::string tablePath_;
-    mutable std::optional<std::vector<std::string>> folderEntries_;
+    mutable std::shared_ptr<const FolderIndex> folder_;
 };
 
 }  // namespace engine
