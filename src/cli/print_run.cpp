@@ -23,12 +23,18 @@ void Say(std::FILE* stream, const QString& line) {
     std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
 }
 
-int ListPrinters(std::FILE* output) {
+void ListPrinters(std::FILE* output) {
     const QString defaultName = printing::DefaultSystemPrinterName();
     for (const QString& name : printing::SystemPrinterNames()) {
         Say(output, name == defaultName ? name + QStringLiteral(" (default)") : name);
     }
-    return 0;
+}
+
+// Text that never reached its reader (a full disk, a closed pipe) is no success.
+int WrittenOrFailed(std::FILE* output, std::FILE* errors) {
+    if (std::fflush(output) == 0 && !std::ferror(output)) return 0;
+    Say(errors, QStringLiteral("quarvel-print: cannot write to standard output"));
+    return 1;
 }
 
 std::unique_ptr<printing::Printer> ChoosePrinter(const PrintModeArguments& arguments) {
@@ -57,14 +63,17 @@ QString PrintOne(StructureReport& report, ConsoleReportUi& ui, const QFileInfo& 
 int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std::FILE* errors) {
     if (arguments.help) {
         std::fputs(kPrintModeHelp, output);
-        return 0;
+        return WrittenOrFailed(output, errors);
     }
     if (!arguments.error.isEmpty()) {
         Say(errors, QStringLiteral("quarvel-print: ") + arguments.error);
         Say(errors, QStringLiteral("Try 'quarvel-print --help' for more information."));
         return 2;
     }
-    if (arguments.listPrinters) return ListPrinters(output);
+    if (arguments.listPrinters) {
+        ListPrinters(output);
+        return WrittenOrFailed(output, errors);
+    }
 
     engine::Session session;
     if (!arguments.passwordFile.isEmpty()) {

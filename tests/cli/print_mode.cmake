@@ -1,5 +1,5 @@
 # quarvel-print's print mode, run as a program.
-add_executable(cli_print_mode_tests ${CMAKE_CURRENT_LIST_DIR}/print_mode_test.cpp)
+add_executable(cli_print_mode_tests ${CMAKE_CURRENT_LIST_DIR}/print_mode_test.cpp ${CMAKE_CURRENT_LIST_DIR}/output_failure_test.cpp)
 target_link_libraries(cli_print_mode_tests PRIVATE Qt6::Core GTest::gtest_main quarvel_warnings)
 target_compile_definitions(cli_print_mode_tests PRIVATE
   QUARVEL_PRINT="$<TARGET_FILE:quarvel-print>" QUARVEL_EXAMPLES_DIR="${PROJECT_BINARY_DIR}/examples/tables")
