@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,3 +152,18 @@ TEST(VerifyDbase, RepeatedFieldNamesAreNamed) {
 }
 
 }  // namespace
+
+// The data blocks of a protected table are encrypted: verifying reads them decrypted.
+TEST(VerifyParadox, ProtectedTablesOfTheCorpusAreSound) {
+    const std::filesystem::path folder =
+        std::filesystem::path(QUARVEL_CORPUS_DIR) / "paradox/leonhad_paradoxdriver/src/test/resources/encrypt";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "no corpus at " << folder;
+    for (const char* name : {"encrypted.db", "encrypted35.db", "encryptedmemo.db"}) {
+        SCOPED_TRACE(name);
+        engine::Session session;
+        session.AddPassword("123");
+        const auto table = engine::Table::Open((folder / name).string(), session, engine::OpenOptions{true});
+        EXPECT_TRUE(table->Warnings().empty()) << Joined(table->Warnings());
+        EXPECT_GT(table->RecordCount(), 0u);
+    }
+}

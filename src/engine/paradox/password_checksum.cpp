@@ -72,7 +72,31 @@ Block Scramble(const Block& in, std::uint8_t a, std::uint8_t b, std::uint8_t c, 
     return out;
 }
 
+// The inverse of Scramble with the same key.
+Block Unscramble(const Block& in, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    Block out{};
+    for (unsigned x = 0; x < 256; ++x) {
+        const unsigned y = static_cast<std::uint8_t>(kTableC[x] - d);
+        out[x] = static_cast<std::uint8_t>(in[y] ^ kTableA[(x + a) & 0xFF] ^ kTableB[(y + b) & 0xFF] ^
+                                           kTableC[(y + c) & 0xFF]);
+    }
+    return out;
+}
+
 }  // namespace
+
+void DecryptDataBlock(std::span<std::uint8_t> block, std::uint32_t checksum, std::uint16_t blockNumber) {
+    const auto a = static_cast<std::uint8_t>(checksum & 0xFF);
+    const auto b = static_cast<std::uint8_t>(checksum >> 8 & 0xFF);
+    for (std::size_t chunk = 0; (chunk + 1) * 256 <= block.size(); ++chunk) {
+        const auto part = block.subspan(chunk * 256, 256);
+        Block in{};
+        std::copy(part.begin(), part.end(), in.begin());
+        const Block out =
+            Unscramble(in, a, b, static_cast<std::uint8_t>(chunk), static_cast<std::uint8_t>(blockNumber));
+        std::copy(out.begin(), out.end(), part.begin());
+    }
+}
 
 std::uint32_t PasswordChecksum(std::string_view password) {
     if (password.empty()) return 0;

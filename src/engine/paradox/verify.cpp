@@ -7,6 +7,7 @@
 #include "engine/duplicate_field_names.h"
 #include "engine/paradox/field_types.h"
 #include "engine/paradox/header.h"
+#include "engine/paradox/password_checksum.h"
 
 namespace engine::paradox {
 namespace {
@@ -93,6 +94,7 @@ void VerifyParadoxData(const TableFiles& files, TableDescription& description) {
         fileSize > header.headerSize && blockSize > 0 ? (fileSize - header.headerSize) / blockSize : 0;
 
     BlobLocators blobs(files, header);
+    const bool encrypted = header.passwordChecksum != 0;
     std::vector<bool> visited(0x10000);
     std::uint64_t records = 0;
     for (std::uint16_t block = firstBlock; block != 0;) {
@@ -105,8 +107,9 @@ void VerifyParadoxData(const TableFiles& files, TableDescription& description) {
             break;
         }
         visited[block] = true;
-        const auto data = TableFiles::ReadAt(path, header.headerSize + (block - 1u) * blockSize,
-                                             blobs.Any() ? blockSize : kBlockHeaderSize);
+        auto data = TableFiles::ReadAt(path, header.headerSize + (block - 1u) * blockSize,
+                                       blobs.Any() || encrypted ? blockSize : kBlockHeaderSize);
+        if (encrypted) DecryptDataBlock(data, header.passwordChecksum, block);
         const auto lastRecord = static_cast<std::int16_t>(U16At(data, 4));
         if (lastRecord >= 0) {
             if (lastRecord % header.recordSize != 0 || kBlockHeaderSize + lastRecord + header.recordSize > blockSize) {
