@@ -87,8 +87,9 @@ void VerifyDbaseData(const TableFiles& files, TableDescription& description) {
         warn("the file holds " + std::to_string(wholeRecords) + " whole records; the header says " +
              std::to_string(header->recordCount));
 
+    // The records of an encrypted table hold no readable memo references.
     const std::vector<MemoField> memoFields = MemoFields(*header);
-    if (memoFields.empty()) return;
+    if (memoFields.empty() || header->encrypted) return;
     const std::optional<std::uint64_t> memoBlocks = MemoBlocks(files, *header);
     if (!memoBlocks) return;  // a missing or unreadable memo file is already a warning of the table
     const std::uint64_t records = std::min<std::uint64_t>(header->recordCount, wholeRecords);
