@@ -8,26 +8,14 @@
 #include <fstream>
 #include <string>
 
+#include "error_recording_ui.h"
 #include "paradox_writer.h"
 #include "printing/qt_printer.h"
-#include "report/report_ui.h"
 #include "report/structure_report.h"
 #include "scratch_directory.h"
 #include "settings/settings_file.h"
 
 namespace {
-
-class SilentUi : public ReportUi {
-  public:
-    void Beep() override {}
-    void ShowError(const QString&) override {}
-    void ShowProgress(const QString&) override {}
-    void HideProgress() override {}
-    void SetWaitCursor() override {}
-    void SetArrowCursor() override {}
-    void ProcessPendingEvents() override {}
-    void UpdateMainWindow() override {}
-};
 
 // The process's peak resident memory so far (VmHWM), in MB. Goal: under 60 MB.
 double PeakResidentMegabytes() {
@@ -62,7 +50,7 @@ void ReportOf255Fields(benchmark::State& state) {
     const QTemporaryDir config;
     SettingsFile settings(config.filePath(QStringLiteral("QUARVL13.INI")).toStdString());
     engine::Session session;
-    SilentUi ui;
+    ErrorRecordingUi ui;
     const PrintFont font;
     StructureReport report(settings, session, ui, font);
     report.SetPrinter(printing::QtPrinter::PdfFolder(out.path()));

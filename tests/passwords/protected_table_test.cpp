@@ -10,6 +10,7 @@
 #include "engine/errors.h"
 #include "engine/session.h"
 #include "engine/table.h"
+#include "error_recording_ui.h"
 #include "modal_answer.h"
 #include "passwords/form_quarvl_pw.h"
 #include "passwords/kept_passwords_prompt.h"
@@ -28,21 +29,6 @@ using List = std::vector<std::string>;
 const std::filesystem::path kTableFolder =
     std::filesystem::path(QUARVEL_CORPUS_DIR) / "paradox/leonhad_paradoxdriver/src/test/resources/encrypt";
 const std::string kTablePath = (kTableFolder / "encrypted.db").string();
-
-// The screen of a report run: errors are kept, the rest is of no interest here.
-class ErrorRecordingUi : public ReportUi {
-  public:
-    void Beep() override {}
-    void ShowError(const QString& message) override { errors << message; }
-    void ShowProgress(const QString&) override {}
-    void HideProgress() override {}
-    void SetWaitCursor() override {}
-    void SetArrowCursor() override {}
-    void ProcessPendingEvents() override {}
-    void UpdateMainWindow() override {}
-
-    QStringList errors;
-};
 
 class ProtectedTable : public testing::Test {
   protected:

@@ -7,26 +7,13 @@
 #include <algorithm>
 
 #include "dialog_fixture.h"
+#include "error_recording_ui.h"
 #include "paradox_writer.h"
 #include "printing/recording_printer.h"
 #include "report/structure_report.h"
 #include "scratch_directory.h"
 
 namespace {
-
-class SilentUi : public ReportUi {
-  public:
-    void Beep() override {}
-    void ShowError(const QString& message) override { errors << message; }
-    void ShowProgress(const QString&) override {}
-    void HideProgress() override {}
-    void SetWaitCursor() override {}
-    void SetArrowCursor() override {}
-    void ProcessPendingEvents() override {}
-    void UpdateMainWindow() override {}
-
-    QStringList errors;
-};
 
 // What the dialog saves is what the next report prints with: the settings file and the program-wide font
 // are the only link between the two.
@@ -48,7 +35,7 @@ class DialogAndReport : public DialogFixture {
 
     testsupport::ScratchDirectory tables;
     engine::Session session;
-    SilentUi ui;
+    ErrorRecordingUi ui;
     StructureReport report{settings, session, ui, printFont};
     printing::RecordingPrinter* printer = nullptr;
 };
