@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "scratch_folder.h"
+#include "scratch_directory.h"
+#include "settings_bytes.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -31,7 +32,7 @@ class ReadTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadTextTest, GivesTheStoredValueOrTheDefault) {
     const TextCase& c = GetParam();
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     WriteBytes(folder.File("QUARVL13.INI"), c.file);
     EXPECT_EQ(SettingsFile(folder.File("QUARVL13.INI")).ReadText(c.section, c.key, "<default>"), c.expected);
 }
@@ -78,7 +79,7 @@ constexpr std::int32_t kDefaultSize = 10;
 
 TEST_P(ReadNumberTest, ConvertsOrGivesTheDefault) {
     const NumberCase& c = GetParam();
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     WriteBytes(folder.File("QUARVL13.INI"), "[FONT]\nSize=" + c.value + "\n");
     EXPECT_EQ(SettingsFile(folder.File("QUARVL13.INI")).ReadNumber("FONT", "Size", kDefaultSize), c.expected);
 }
@@ -113,7 +114,7 @@ class ReadFlagTest : public testing::TestWithParam<FlagCase> {};
 
 TEST_P(ReadFlagTest, NonZeroIsTrueAndNoNumberGivesTheDefault) {
     const FlagCase& c = GetParam();
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     WriteBytes(folder.File("QUARVL13.INI"), "[Options]\nPrintGrid=" + c.value + "\n");
     EXPECT_EQ(SettingsFile(folder.File("QUARVL13.INI")).ReadFlag("Options", "PrintGrid", c.defaultValue), c.expected);
 }
@@ -139,7 +140,7 @@ class ReadSectionEntriesTest : public testing::TestWithParam<EntriesCase> {};
 
 TEST_P(ReadSectionEntriesTest, ListsTheKeysInFileOrder) {
     const EntriesCase& c = GetParam();
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     WriteBytes(folder.File("QUARVL13.INI"), c.file);
     EXPECT_EQ(SettingsFile(folder.File("QUARVL13.INI")).ReadSectionEntries(c.section), c.expected);
 }
@@ -182,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<EntriesCase>);
 
 TEST(SettingsFileReading, WithoutAFileGivesDefaultsAndCreatesNothing) {
-    ScratchFolder folder;
-    const std::string path = (folder.Path() / "quarvel" / "QUARVL13.INI").string();
+    testsupport::ScratchDirectory folder;
+    const std::string path = folder.File("quarvel/QUARVL13.INI");
     const SettingsFile settings(path);
     EXPECT_EQ(settings.ReadText("FONT", "Name", "Arial"), "Arial");
     EXPECT_EQ(settings.ReadNumber("FONT", "Size", 10), 10);
@@ -193,7 +194,7 @@ TEST(SettingsFileReading, WithoutAFileGivesDefaultsAndCreatesNothing) {
 }
 
 TEST(SettingsFileReading, SeesChangesMadeBetweenReads) {
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     const std::string path = folder.File("QUARVL13.INI");
     const SettingsFile settings(path);
     WriteBytes(path, "[Options]\nOffsetFirstField=1\n");

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "case_name.h"
-#include "scratch_folder.h"
+#include "scratch_directory.h"
+#include "settings_bytes.h"
 #include "settings/settings_file.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +57,7 @@ struct RefusingSetup {
 struct RefusalCase {
     const char* name;
     bool stopsOnlyUnprivilegedUsers;  // root writes into read-only folders
-    std::function<RefusingSetup(const ScratchFolder&)> prepare;
+    std::function<RefusingSetup(const testsupport::ScratchDirectory&)> prepare;
 };
 
 class RefusedWriteTest : public testing::TestWithParam<RefusalCase> {};
@@ -66,7 +67,7 @@ TEST_P(RefusedWriteTest, RaisesTheErrorAndKeepsTheOldFile) {
     if (c.stopsOnlyUnprivilegedUsers && ::geteuid() == 0) {
         GTEST_SKIP() << "permissions do not stop root";
     }
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     const RefusingSetup setup = c.prepare(folder);
     const std::string keptBytes = ReadBytes(setup.keptFile);
     const std::string listing = FolderListing(folder.Path());
@@ -92,7 +93,7 @@ TEST_P(RefusedWriteTest, RaisesTheErrorAndKeepsTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedWriteTest,
     testing::Values(RefusalCase{"ReadOnlyFolder", true,
-                                [](const ScratchFolder& folder) {
+                                [](const testsupport::ScratchDirectory& folder) {
                                     const std::string path = folder.File("QUARVL13.INI");
                                     WriteBytes(path, kOldSettings);
                                     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -100,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                     RefusalCase{
                         "FolderIsARegularFile", false,
-                        [](const ScratchFolder& folder) {
-                            const fs::path notAFolder = folder.Path() / "quarvel";
+                        [](const testsupport::ScratchDirectory& folder) {
+                            const fs::path notAFolder = folder.File("quarvel");
                             WriteBytes(notAFolder, "not a folder\n");
                             return RefusingSetup{(notAFolder / "QUARVL13.INI").string(), notAFolder, false, nullptr};
                         }},
                     RefusalCase{"FileSizeLimitReachedWhileWriting", false,
-                                [](const ScratchFolder& folder) {
+                                [](const testsupport::ScratchDirectory& folder) {
                                     const std::string path = folder.File("QUARVL13.INI");
                                     WriteBytes(path, kOldSettings);
                                     return RefusingSetup{path, path, true, std::make_shared<FileSizeLimit>(8)};
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Replacing a file that cannot be read would lose what it holds.
 TEST(RefusedWrite, UnreadableFileIsNotReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     const std::string path = folder.File("QUARVL13.INI");
     WriteBytes(path, kOldSettings);
     fs::permissions(path, fs::perms::owner_write);
@@ -126,8 +127,8 @@ TEST(RefusedWrite, UnreadableFileIsNotReplaced) {
 }
 
 TEST(RefusedWrite, SettingsPathNamingAFolderIsNotReplaced) {
-    ScratchFolder folder;
-    const fs::path path = folder.Path() / "QUARVL13.INI";
+    testsupport::ScratchDirectory folder;
+    const fs::path path = folder.File("QUARVL13.INI");
     fs::create_directory(path);
     WriteBytes(path / "inside", "kept");
     SettingsFile settings(path.string());

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "case_name.h"
-#include "scratch_folder.h"
+#include "scratch_directory.h"
+#include "settings_bytes.h"
 #include "settings/settings_file.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ class SettingsWriteTest : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(SettingsWriteTest, LeavesTheExpectedFile) {
     const WriteCase& c = GetParam();
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     const std::string path = folder.File("QUARVL13.INI");
     if (c.fileExists) WriteBytes(path, c.before);
     SettingsFile settings(path);
@@ -141,7 +142,7 @@ TEST(SettingsFileWriting, HandEditedFileSurvivesByteForByte) {
         "[Options]\r\n"
         "PrintGrid=1\r\n"
         "Unknown  =  \xE4\xF6\xFC";
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     const std::string path = folder.File("QUARVL13.INI");
     WriteBytes(path, before);
 
@@ -170,7 +171,7 @@ TEST(SettingsFileWriting, HandEditedFileSurvivesByteForByte) {
 }
 
 TEST(SettingsFileWriting, ValueReadsBackAsWritten) {
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     SettingsFile settings(folder.File("QUARVL13.INI"));
     settings.WriteText("System", "LastDirectory", "/home/ren\u00e9/tables=old");
     settings.WriteNumber("Options", "OffsetFirstField", -7);
@@ -179,21 +180,21 @@ TEST(SettingsFileWriting, ValueReadsBackAsWritten) {
 }
 
 TEST(SettingsFileWriting, CreatesTheFolderOnTheFirstWrite) {
-    ScratchFolder folder;
-    const fs::path path = folder.Path() / "config" / "quarvel" / "QUARVL13.INI";
+    testsupport::ScratchDirectory folder;
+    const fs::path path = folder.File("config/quarvel/QUARVL13.INI");
     SettingsFile settings(path.string());
     settings.WriteText("FONT", "Name", "Arial");
     EXPECT_EQ(ReadBytes(path), "[FONT]\nName=Arial\n");
 }
 
 TEST(SettingsFileWriting, DeletingFromAnAbsentFileCreatesNothing) {
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     SettingsFile(folder.File("quarvel/QUARVL13.INI")).DeleteSection("Passwords");
     EXPECT_EQ(FolderListing(folder.Path()), "");
 }
 
 TEST(SettingsFileWriting, KeepsThePermissionsOfTheFile) {
-    ScratchFolder folder;
+    testsupport::ScratchDirectory folder;
     const std::string path = folder.File("QUARVL13.INI");
     WriteBytes(path, "[FONT]\nName=Arial\n");
     const auto chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
@@ -204,11 +205,11 @@ TEST(SettingsFileWriting, KeepsThePermissionsOfTheFile) {
 }
 
 TEST(SettingsFileWriting, WritesThroughASymbolicLink) {
-    ScratchFolder folder;
-    const fs::path real = folder.Path() / "dotfiles" / "QUARVL13.INI";
+    testsupport::ScratchDirectory folder;
+    const fs::path real = folder.File("dotfiles/QUARVL13.INI");
     fs::create_directories(real.parent_path());
     WriteBytes(real, "[FONT]\nName=Arial\n");
-    const fs::path link = folder.Path() / "QUARVL13.INI";
+    const fs::path link = folder.File("QUARVL13.INI");
     fs::create_symlink(real, link);
 
     SettingsFile(link.string()).WriteText("FONT", "Name", "Courier");

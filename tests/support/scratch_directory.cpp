@@ -22,8 +22,17 @@ ScratchDirectory::ScratchDirectory() {
 }
 
 ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    // Tests may have made folders read-only; open them up again so that everything can go.
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_directory(error) && !it->is_symlink(error)) fs::permissions(it->path(), fs::perms::owner_all, error);
+    }
+    fs::permissions(path_, fs::perms::owner_all, error);
+    fs::remove_all(path_, error);
+}
+
+std::string ScratchDirectory::File(const std::string& relativePath) const {
+    return (fs::path(path_) / relativePath).string();
 }
 
 std::string ScratchDirectory::Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const {

@@ -16,6 +16,8 @@ class ScratchDirectory {
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
     const std::string& Path() const { return path_; }
+    // The full path of a file (or a relative path such as "quarvel/QUARVL13.INI") inside the directory.
+    std::string File(const std::string& relativePath) const;
     // Writes bytes to the named file in the directory and returns its full path.
     std::string Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const;
 

@@ -1,6 +1,4 @@
-#include "scratch_folder.h"
-
-#include <stdlib.h>
+#include "settings_bytes.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,22 +7,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quarvel-settings-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    // Tests may have made folders read-only; open them up again so that everything can go.
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_directory(error) && !it->is_symlink(error)) fs::permissions(it->path(), fs::perms::owner_all, error);
-    }
-    fs::permissions(path_, fs::perms::owner_all, error);
-    fs::remove_all(path_, error);
-}
 
 void WriteBytes(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
