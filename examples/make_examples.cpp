@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dbase_fixture_writer.h"
+#include "file_bytes.h"
 #include "paradox_writer.h"
 #include "scratch_directory.h"
 
@@ -41,12 +41,6 @@ void CopyFamily(const testsupport::ScratchDirectory& scratch, const fs::path& ta
     for (const auto& entry : fs::directory_iterator(scratch.Path())) {
         fs::copy_file(entry.path(), target / entry.path().filename(), fs::copy_options::overwrite_existing);
     }
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 void WriteCustomer(const fs::path& target) {
@@ -183,11 +177,12 @@ void WriteProducts(const fs::path& target) {
         {1, 7, 2, Text("19900101", 8)},
         {1, 8, 3, Text("500.000", 12, true)},
     };
-    WriteFile(target / "PRODUCTS.DBF", testsupport::BuildDbf(layout));
-    WriteFile(target / "PRODUCTS.MDX", testsupport::BuildMdx({{"ID", "ID", "", true, false},
-                                                              {"NAME", "NAME", "", false, false},
-                                                              {"CATNAME", "CATEGORY+NAME", "", false, false},
-                                                              {"PRICEDESC", "PRICE", "ACTIVE", false, true}}));
+    testsupport::WriteFileBytes(target / "PRODUCTS.DBF", testsupport::BuildDbf(layout));
+    testsupport::WriteFileBytes(target / "PRODUCTS.MDX",
+                                testsupport::BuildMdx({{"ID", "ID", "", true, false},
+                                                       {"NAME", "NAME", "", false, false},
+                                                       {"CATNAME", "CATEGORY+NAME", "", false, false},
+                                                       {"PRICEDESC", "PRICE", "ACTIVE", false, true}}));
 }
 
 void WriteContacts(const fs::path& target) {
@@ -198,12 +193,12 @@ void WriteContacts(const fs::path& target) {
     layout.fields = {{"CONTACT_ID", 'N', 8}, {"FIRSTNAME", 'C', 20}, {"LASTNAME", 'C', 30},
                      {"COMPANY", 'C', 40},   {"EMAIL", 'C', 50},     {"PHONE", 'C', 20},
                      {"BIRTHDAY", 'D', 8},   {"NEWSLETTER", 'L', 1}, {"SCORE", 'F', 8, 2}};
-    WriteFile(target / "CONTACTS.DBF", testsupport::BuildDbf(layout));
-    WriteFile(target / "CONTACTS.MDX",
-              testsupport::BuildMdx({{"CONTACT_ID", "CONTACT_ID", "", true, false},
-                                     {"FULLNAME", "UPPER(LASTNAME+FIRSTNAME)", "", false, false},
-                                     {"EMAIL", "EMAIL", "", false, false},
-                                     {"BIRTHDAY", "BIRTHDAY", "", false, true}}));
+    testsupport::WriteFileBytes(target / "CONTACTS.DBF", testsupport::BuildDbf(layout));
+    testsupport::WriteFileBytes(target / "CONTACTS.MDX",
+                                testsupport::BuildMdx({{"CONTACT_ID", "CONTACT_ID", "", true, false},
+                                                       {"FULLNAME", "UPPER(LASTNAME+FIRSTNAME)", "", false, false},
+                                                       {"EMAIL", "EMAIL", "", false, false},
+                                                       {"BIRTHDAY", "BIRTHDAY", "", false, true}}));
 }
 
 }  // namespace

@@ -2,20 +2,15 @@
 // targets also run over every table kind, level-7 field properties and index tags without the corpus.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "dbase_fixture_writer.h"
+#include "file_bytes.h"
 
 namespace {
 
 using namespace testsupport;
 namespace fs = std::filesystem;
-
-void Write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::uint8_t> Text(const std::string& text) {
     return {text.begin(), text.end()};
@@ -54,12 +49,12 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     for (const char* kind : {"tables", "indexes"}) fs::create_directories(folder / kind);
     for (const std::uint8_t version : std::vector<std::uint8_t>{0x03, 0x8B, 0x04, 0x8C, 0x30, 0xF5}) {
-        Write(folder / "tables" / ("v" + std::to_string(version) + ".DBF"), BuildDbf(EveryKind(version)));
+        WriteFileBytes(folder / "tables" / ("v" + std::to_string(version) + ".DBF"), BuildDbf(EveryKind(version)));
     }
-    Write(folder / "tables" / "memo.DBT", BuildDbt(1024));
-    Write(folder / "tables" / "memo.FPT", BuildFpt(64));
-    Write(folder / "indexes" / "tags.MDX", BuildMdx({{"NAME", "NAME", "", true, false},
-                                                     {"UPNAME", "UPPER(NAME)", "", false, true},
-                                                     {"ACTIVE", "PRICE", ".NOT. DELETED()", true, true}}));
+    WriteFileBytes(folder / "tables" / "memo.DBT", BuildDbt(1024));
+    WriteFileBytes(folder / "tables" / "memo.FPT", BuildFpt(64));
+    WriteFileBytes(folder / "indexes" / "tags.MDX", BuildMdx({{"NAME", "NAME", "", true, false},
+                                                              {"UPNAME", "UPPER(NAME)", "", false, true},
+                                                              {"ACTIVE", "PRICE", ".NOT. DELETED()", true, true}}));
     return 0;
 }

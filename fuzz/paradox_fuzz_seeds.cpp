@@ -2,20 +2,15 @@
 // <folder>/indexes, so that the targets also run over inputs of every version and kind without the corpus.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "file_bytes.h"
 #include "paradox_writer.h"
 
 namespace {
 
 using namespace testsupport;
 namespace fs = std::filesystem;
-
-void Write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 PxTable EveryKind(std::uint8_t versionId) {
     PxTable t;
@@ -53,18 +48,19 @@ int main(int argc, char** argv) {
     for (const std::uint8_t versionId : std::vector<std::uint8_t>{3, 4, 9, 11, 12}) {
         const PxTable table = EveryKind(versionId);
         const std::string stem = "v" + std::to_string(versionId);
-        Write(folder / "tables" / (stem + ".DB"), ParadoxTableHeader(table));
+        WriteFileBytes(folder / "tables" / (stem + ".DB"), ParadoxTableHeader(table));
         PxTable locked = table;
         locked.password = "123";
-        Write(folder / "tables" / (stem + "locked.DB"), ParadoxTableHeader(locked));
-        Write(folder / "validity" / (stem + ".VAL"), ParadoxValidityFile(table));
-        Write(folder / "indexes" / (stem + ".PX"), ParadoxPrimaryIndexHeader(table));
+        WriteFileBytes(folder / "tables" / (stem + "locked.DB"), ParadoxTableHeader(locked));
+        WriteFileBytes(folder / "validity" / (stem + ".VAL"), ParadoxValidityFile(table));
+        WriteFileBytes(folder / "indexes" / (stem + ".PX"), ParadoxPrimaryIndexHeader(table));
         int namedOrdinal = 0;
         for (const PxIndex& index : table.indexes) {
             const std::string extension = SecondaryIndexExtension(index, namedOrdinal);
             if (!index.name.empty()) ++namedOrdinal;
-            Write(folder / "indexes" / (stem + extension), ParadoxSecondaryIndexHeader(table, index));
-            Write(folder / "indexes" / (stem + ".Y" + extension.substr(2)), ParadoxIndexTreeHeader(table, index));
+            WriteFileBytes(folder / "indexes" / (stem + extension), ParadoxSecondaryIndexHeader(table, index));
+            WriteFileBytes(folder / "indexes" / (stem + ".Y" + extension.substr(2)),
+                           ParadoxIndexTreeHeader(table, index));
         }
     }
     return 0;

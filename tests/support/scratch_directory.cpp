@@ -1,9 +1,10 @@
 #include "scratch_directory.h"
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <stdexcept>
+
+#include "file_bytes.h"
 
 namespace testsupport {
 
@@ -36,11 +37,9 @@ std::string ScratchDirectory::File(const std::string& relativePath) const {
 }
 
 std::string ScratchDirectory::Write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const {
-    const fs::path file = fs::path(path_) / fileName;
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-    return file.string();
+    const std::string file = File(fileName);
+    WriteFileBytes(file, bytes);
+    return file;
 }
 
 }  // namespace testsupport
