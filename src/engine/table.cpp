@@ -5,6 +5,7 @@
 
 #include "engine/dbase/dbase_table.h"
 #include "engine/dbase/verify.h"
+#include "engine/duplicate_field_names.h"
 #include "engine/errors.h"
 #include "engine/paradox/paradox_table.h"
 #include "engine/paradox/verify.h"
@@ -39,17 +40,21 @@ Table::Table(std::string path, TableDescription description)
 std::unique_ptr<Table> Table::Open(const std::string& path, const Session& session, const OpenOptions& options) {
     const TableFiles files(path);
     const auto head = TableFiles::ReadPrefix(path, kProbeSize);
-    if (paradox::LooksLikeParadoxTable(head)) {
-        TableDescription description = paradox::ReadParadoxTable(files, session, options);
-        if (options.verify) paradox::VerifyParadoxData(files, description);
-        return std::make_unique<Table>(path, std::move(description));
+    const bool isParadox = paradox::LooksLikeParadoxTable(head);
+    if (!isParadox && !dbase::LooksLikeDbaseTable(head))
+        throw EDatabaseError(files.FileName() + ": not a Paradox or dBASE table");
+
+    TableDescription description =
+        isParadox ? paradox::ReadParadoxTable(files, session, options) : dbase::ReadDbaseTable(files, session, options);
+    if (options.verify) {
+        for (const std::string& text : DuplicateFieldNameWarnings(description.fieldNames))
+            description.warnings.push_back(files.FileName() + ": " + text);
+        if (isParadox)
+            paradox::VerifyParadoxData(files, description);
+        else
+            dbase::VerifyDbaseData(files, description);
     }
-    if (dbase::LooksLikeDbaseTable(head)) {
-        TableDescription description = dbase::ReadDbaseTable(files, session, options);
-        if (options.verify) dbase::VerifyDbaseData(files, description);
-        return std::make_unique<Table>(path, std::move(description));
-    }
-    throw EDatabaseError(files.FileName() + ": not a Paradox or dBASE table");
+    return std::make_unique<Table>(path, std::move(description));
 }
 
 EngineResult GetTableProperties(const Table& table, TableProperties& properties) {

@@ -44,7 +44,7 @@ struct Field {
 };
 
 struct OpenOptions {
-    // Walk the data (records, blocks, memo file) and report inconsistencies as warnings.
+    // Walk the data (records, blocks, memo file) and report inconsistencies, and repeated field names, as warnings.
     bool verify = false;
 };
 

@@ -8,7 +8,6 @@
 
 #include "engine/dbase/dbf_header.h"
 #include "engine/dbase/memo_file.h"
-#include "engine/duplicate_field_names.h"
 
 namespace engine::dbase {
 namespace {
@@ -72,7 +71,6 @@ void VerifyDbaseData(const TableFiles& files, TableDescription& description) {
     const std::string& path = files.TablePath();
     const std::string name = files.FileName();
     auto warn = [&](const std::string& text) { description.warnings.push_back(name + ": " + text); };
-    for (const std::string& text : DuplicateFieldNameWarnings(description.fieldNames)) warn(text);
 
     const auto headerLength = DeclaredHeaderLength(TableFiles::ReadPrefix(path, kDbfFixedHeaderSize));
     if (!headerLength) return;

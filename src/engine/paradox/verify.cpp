@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/duplicate_field_names.h"
 #include "engine/paradox/field_types.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/password_checksum.h"
@@ -78,7 +77,6 @@ void VerifyParadoxData(const TableFiles& files, TableDescription& description) {
     const std::string& path = files.TablePath();
     const std::string name = files.FileName();
     auto warn = [&](const std::string& text) { description.warnings.push_back(name + ": " + text); };
-    for (const std::string& text : DuplicateFieldNameWarnings(description.fieldNames)) warn(text);
 
     const auto fixed = TableFiles::ReadPrefix(path, kFixedHeaderSize);
     const Header header = ParseHeader(TableFiles::ReadPrefix(path, U16At(fixed, 0x02)), name);
