@@ -3,40 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "engine/session.h"
 #include "engine/table.h"
 #include "pdf_words.h"
-#include "printing/qt_printer.h"
-#include "report_fixture.h"
+#include "sample_pdf_fixture.h"
 
 namespace {
 
-class BlocksEndToEnd : public ::testing::Test {
+class BlocksEndToEnd : public SamplePdfFixture {
   protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
-        report = std::make_unique<StructureReport>(settings, session, ui, font);
-        report->SetPrinter(printing::QtPrinter::PdfFolder(out.path()));
-        report->SetTableDirectory(QStringLiteral(QUARVEL_EXAMPLES_DIR));
-
-        // The geometry the report computes from the same device.
-        auto probe = printing::QtPrinter::PdfFolder(out.path());
-        probe->SetFontName(font.name);
-        probe->SetFontSize(font.size);
-        const HorizontalGeometry horizontal = ComputeHorizontalGeometry(probe->PageWidth());
-        left = horizontal.leftMargin;
-        unit = horizontal.columnUnit;
-        row = probe->TextHeight(QStringLiteral("Dummy")) + 25;
-        listTop = (row / 3) * 2;
-        pageOneListTop = listTop + 7 * row;
-        const VerticalGeometry vertical = ComputeVerticalGeometry(row - 25, 25, probe->PageHeight(), true, 0);
-        firstPageLines = vertical.firstPageLines;
+        SamplePdfFixture::SetUp();
+        if (IsSkipped()) return;
+        firstPageLines = ComputeVerticalGeometry(row - 25, 25, pageHeight, true, 0).firstPageLines;
     }
 
     std::vector<PdfWord> Print(const QString& fileName) {
@@ -88,14 +70,7 @@ class BlocksEndToEnd : public ::testing::Test {
 
     int BlockRowY(int rowOfBlock) const { return pageOneListTop - (8 - rowOfBlock) * row; }
 
-    QTemporaryDir out;
-    QTemporaryDir config;
-    SettingsFile settings{config.filePath(QStringLiteral("QUARVL13.INI")).toStdString()};
-    engine::Session session;
-    RecordingUi ui;
-    PrintFont font;
-    std::unique_ptr<StructureReport> report;
-    int left = 0, unit = 0, row = 0, listTop = 0, pageOneListTop = 0, firstPageLines = 0;
+    int firstPageLines = 0;
 };
 
 TEST_F(BlocksEndToEnd, ParadoxSampleBlockAndSecondaryIndexes) {

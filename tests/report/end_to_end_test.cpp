@@ -5,14 +5,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
 
 #include "pdf_words.h"
-#include "printing/qt_printer.h"
-#include "report_fixture.h"
+#include "sample_pdf_fixture.h"
 
 namespace {
 
@@ -24,38 +21,11 @@ std::vector<PdfWord> Find(const std::vector<PdfWord>& words, const QString& text
     return found;
 }
 
-double Points(int deviceUnits) { return DeviceUnitsToPoints(deviceUnits); }
+double Points(int deviceUnits) {
+    return DeviceUnitsToPoints(deviceUnits);
+}
 
-class EndToEnd : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
-        report = std::make_unique<StructureReport>(settings, session, ui, font);
-        report->SetPrinter(printing::QtPrinter::PdfFolder(out.path()));
-        report->SetTableDirectory(QStringLiteral(QUARVEL_EXAMPLES_DIR));
-
-        // The geometry the report computes from the same device.
-        auto probe = printing::QtPrinter::PdfFolder(out.path());
-        probe->SetFontName(QStringLiteral("Arial"));
-        probe->SetFontSize(10);
-        pageWidth = probe->PageWidth();
-        pageHeight = probe->PageHeight();
-        const HorizontalGeometry horizontal = ComputeHorizontalGeometry(pageWidth);
-        left = horizontal.leftMargin;
-        unit = horizontal.columnUnit;
-        row = probe->TextHeight(QStringLiteral("Dummy")) + 25;
-        listTopPageOne = (row / 3) * 2 + 7 * row;
-    }
-
-    QTemporaryDir out;
-    QTemporaryDir config;
-    SettingsFile settings{config.filePath(QStringLiteral("QUARVL13.INI")).toStdString()};
-    engine::Session session;
-    RecordingUi ui;
-    PrintFont font;
-    std::unique_ptr<StructureReport> report;
-    int pageWidth = 0, pageHeight = 0, left = 0, unit = 0, row = 0, listTopPageOne = 0;
-};
+using EndToEnd = SamplePdfFixture;
 
 TEST_F(EndToEnd, ParadoxSampleTextsStandOnTheirGrid) {
     ASSERT_TRUE(report->PrintTableStructure(QStringLiteral("CUSTOMER.DB"))) << ui.events.join(u'|').toStdString();
@@ -73,16 +43,16 @@ TEST_F(EndToEnd, ParadoxSampleTextsStandOnTheirGrid) {
                  {"Cust", 2, 2},     {"Switzerland", 23, 6}, {"50000", 18, 9},   {"1000", 23, 9},
                  {"-10", 13, 15},    {"2500", 18, 15},       {"17", 0, 19},      {"Accounts", 2, 19}};
     for (const auto& cell : cells) {
-        const auto found = Find(words, QString::fromLatin1(cell.text), Points(listTopPageOne) - 1);
+        const auto found = Find(words, QString::fromLatin1(cell.text), Points(pageOneListTop) - 1);
         ASSERT_FALSE(found.empty()) << cell.text;
         EXPECT_NEAR(found[0].xMin, Points(left + cell.units * unit), 0.6) << cell.text;
-        EXPECT_NEAR(found[0].yMin, Points(listTopPageOne + cell.rowsDown * row), 1.0) << cell.text;
+        EXPECT_NEAR(found[0].yMin, Points(pageOneListTop + cell.rowsDown * row), 1.0) << cell.text;
     }
     // The key field's mark, one unit less 25 into the Index column of the first row.
-    const auto mark = Find(words, QStringLiteral("*"), Points(listTopPageOne) - 1);
+    const auto mark = Find(words, QStringLiteral("*"), Points(pageOneListTop) - 1);
     ASSERT_FALSE(mark.empty());
     EXPECT_NEAR(mark[0].xMin, Points(left + 28 * unit + unit - 25), 0.6);
-    EXPECT_NEAR(mark[0].yMin, Points(listTopPageOne + 2 * row), 1.0);
+    EXPECT_NEAR(mark[0].yMin, Points(pageOneListTop + 2 * row), 1.0);
 
     // The footer ends at the bottom of the printable area.
     const auto product = Find(words, QStringLiteral("Quarvel"));
@@ -101,7 +71,7 @@ TEST_F(EndToEnd, WideSampleRunsOverTwoPagesWithTheHeaderRowOnEach) {
     ASSERT_EQ(captions.size(), 2u);
     EXPECT_EQ(captions[0].page, 1);
     EXPECT_EQ(captions[1].page, 2);
-    EXPECT_NEAR(captions[1].yMin, Points((row / 3) * 2), 1.0);  // page 2 has no information block
+    EXPECT_NEAR(captions[1].yMin, Points(listTop), 1.0);  // page 2 has no information block
     EXPECT_EQ(Find(words, QStringLiteral("Changed")).back().page, 2);
     const auto pageTwo = Find(words, QStringLiteral("2"));
     EXPECT_TRUE(std::any_of(pageTwo.begin(), pageTwo.end(), [](const PdfWord& w) { return w.page == 2; }));
