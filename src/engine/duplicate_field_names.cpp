@@ -1,8 +1,9 @@
 #include "engine/duplicate_field_names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
+
+#include "engine/ascii_case.h"
 
 namespace engine {
 
@@ -14,9 +15,7 @@ std::vector<std::string> DuplicateFieldNameWarnings(const std::vector<std::strin
     };
     std::map<std::string, Seen> byFoldedName;
     for (const std::string& name : fieldNames) {
-        std::string folded = name;
-        std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return std::tolower(c); });
-        Seen& seen = byFoldedName[folded];
+        Seen& seen = byFoldedName[AsciiLower(name)];
         if (seen.count++ == 0) {
             seen.firstSpelling = name;
             seen.order = byFoldedName.size();

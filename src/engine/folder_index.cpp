@@ -1,22 +1,18 @@
 #include "engine/folder_index.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+
+#include "engine/ascii_case.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 struct Listing {
     fs::file_time_type modified;  // the folder's, when it was listed
@@ -57,7 +53,7 @@ std::shared_ptr<const FolderIndex> FolderIndex::Of(const std::string& folder) {
         const std::size_t nameStart = full.rfind('/') + 1;  // 0 when there is no slash
         const std::size_t dot = full.rfind('.');
         if (dot == std::string::npos || dot <= nameStart) continue;
-        index->byLowerStem_[Lower(full.substr(nameStart, dot - nameStart))].emplace_back(full.substr(dot), full);
+        index->byLowerStem_[AsciiLower(full.substr(nameStart, dot - nameStart))].emplace_back(full.substr(dot), full);
     }
     for (auto& [stem, files] : index->byLowerStem_) std::sort(files.begin(), files.end());
 
@@ -71,7 +67,7 @@ std::shared_ptr<const FolderIndex> FolderIndex::Of(const std::string& folder) {
 
 const FolderIndex::Files& FolderIndex::WithStem(const std::string& stem) const {
     static const Files none;
-    const auto found = byLowerStem_.find(Lower(stem));
+    const auto found = byLowerStem_.find(AsciiLower(stem));
     return found == byLowerStem_.end() ? none : found->second;
 }
 

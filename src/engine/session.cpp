@@ -1,9 +1,10 @@
 #include "engine/session.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
+
+#include "engine/ascii_case.h"
 
 namespace engine {
 
@@ -14,15 +15,6 @@ std::string Trim(const std::string& text) {
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return Upper(a) == Upper(b);
 }
 
 std::string EnvironmentValue(const char* name) {
@@ -54,10 +46,10 @@ void Session::LoadAliases(const std::string& aliasesFile) {
         }
         const auto equals = line.find('=');
         if (!current || equals == std::string::npos) continue;
-        const std::string key = Upper(Trim(line.substr(0, equals)));
+        const std::string key = AsciiUpper(Trim(line.substr(0, equals)));
         const std::string value = Trim(line.substr(equals + 1));
         if (key == "DRIVER")
-            current->driver = Upper(value);
+            current->driver = AsciiUpper(value);
         else if (key == "PATH")
             current->path = value;
     }
@@ -75,7 +67,7 @@ std::vector<std::string> Session::GetAliasNames() const {
     std::vector<std::string> names;
     for (const AliasEntry& alias : aliases_) names.push_back(alias.name);
     std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
+                     [](const std::string& a, const std::string& b) { return AsciiUpper(a) < AsciiUpper(b); });
     return names;
 }
 

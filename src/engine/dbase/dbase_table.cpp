@@ -1,9 +1,9 @@
 #include "engine/dbase/dbase_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "engine/ascii_case.h"
 #include "engine/code_page.h"
 #include "engine/dbase/dbf_header.h"
 #include "engine/dbase/field_properties.h"
@@ -28,12 +28,6 @@ std::string FileNameOf(const std::string& path) {
 
 std::string CompanionName(const TableFiles& files, const std::string& extension) {
     return std::filesystem::path(files.TablePath()).stem().string() + extension;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 class DbaseTableReader {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
+#include "engine/ascii_case.h"
 #include "engine/code_page.h"
 
 namespace engine::paradox {
@@ -56,12 +56,6 @@ constexpr std::array<SortOrderEntry, 18> kOldSortOrders = {{
     {0x4A, "grcp437"},
     {0xA6, "thai"},
 }};
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 const DriverEntry* FindDriver(std::string_view symbol) {
     for (const auto& entry : kDrivers)

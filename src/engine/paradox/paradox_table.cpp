@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/ascii_case.h"
 #include "engine/code_page.h"
 #include "engine/errors.h"
 #include "engine/paradox/header.h"
@@ -82,9 +83,7 @@ IndexDef SecondaryIndexDef(const SecondaryIndex& index, const std::vector<std::s
 }
 
 std::string UpperExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return extension;
+    return AsciiUpper(std::filesystem::path(path).extension().string());
 }
 
 // .Xnn (nn: the field number in hex) or .XGn; other files such as .XLS are no indexes.
