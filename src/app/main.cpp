@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "app/form_nexo_msg.h"
-#include "app/form_order_copy.h"
-#include "app/form_print_table.h"
+#include "app/progress_popup.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
 #include "app/general_error_handler.h"
 
 int main(int argc, char* argv[]) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/form_nexo_msg.h"
+#include "app/progress_popup.h"
 #include "app/message_text.h"
 
 QtReportUi::~QtReportUi() {

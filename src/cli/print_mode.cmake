@@ -5,11 +5,11 @@ add_library(quarvel_print_mode STATIC
   ${CMAKE_CURRENT_LIST_DIR}/print_mode_arguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_run.cpp
 )
-target_include_directories(quarvel_print_mode PUBLIC ${PROJECT_SOURCE_DIR}/src)
+quarvel_library_headers(quarvel_print_mode cli PUBLIC)
 target_link_libraries(quarvel_print_mode
   PUBLIC quarvel_report quarvel_cli_describe Qt6::Gui PRIVATE quarvel_kept_passwords quarvel_warnings)
 
 add_executable(quarvel-print-report ${CMAKE_CURRENT_LIST_DIR}/print_mode_main.cpp)
-target_link_libraries(quarvel-print-report PRIVATE quarvel_print_mode quarvel_warnings)
+target_link_libraries(quarvel-print-report PRIVATE quarvel_print_mode_internals quarvel_warnings)
 # Building quarvel-print builds what it starts.
 add_dependencies(quarvel-print quarvel-print-report)

@@ -1,7 +1,7 @@
 // The field list: the bold header row on every page and one boxed row per field.
 
 #include "report/structure_report.h"
-#include "tabledesc/field_texts.h"
+#include "report/field_texts.h"
 
 void StructureReport::DrawRowBox(int textTop) {
     const int top = textTop - geometry.rowHeight / 4;
@@ -79,5 +79,5 @@ void StructureReport::PrintFieldRow(int index, int line) {
     cell(FieldColumn::MaxVal, fieldTexts->MaxValueText(index, field.FieldType));
     cell(FieldColumn::DefVal, fieldTexts->DefaultValueText(index, field.FieldType));
     // The mark stands one column unit into its column, under the caption's end.
-    cell(FieldColumn::Index, tabledesc::IndexMarkText(field.isKeyField, context.IndexMarker), context.ColumnUnit - 25);
+    cell(FieldColumn::Index, report::IndexMarkText(field.isKeyField, context.IndexMarker), context.ColumnUnit - 25);
 }

@@ -8,7 +8,7 @@
 #include "engine/table.h"
 #include "report/print_options.h"
 #include "settings/settings_file.h"
-#include "tabledesc/field_texts.h"
+#include "report/field_texts.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ void StructureReport::PrintReport() {
         PlaceColumn(position);
     }
 
-    fieldTexts = std::make_unique<tabledesc::FieldTexts>(*context.TablePrn, context.FieldDescs,
+    fieldTexts = std::make_unique<report::FieldTexts>(*context.TablePrn, context.FieldDescs,
                                                          context.TableProps.validityCheckCount);
     geometry =
         ComputeVerticalGeometry(canvas->TextHeight(QStringLiteral("Dummy")), context.RowSpacing, printer->PageHeight(),

@@ -19,7 +19,7 @@ class SettingsFile;
 namespace engine {
 class Session;
 }
-namespace tabledesc {
+namespace report {
 class FieldTexts;
 }
 
@@ -97,7 +97,7 @@ class StructureReport {
     // Values of the current run.
     printing::Canvas* canvas = nullptr;
     QString fileName;
-    std::unique_ptr<tabledesc::FieldTexts> fieldTexts;
+    std::unique_ptr<report::FieldTexts> fieldTexts;
     VerticalGeometry geometry;
     std::array<int, kFieldColumnCount> separatorX{};
     int fieldIndex = 0;

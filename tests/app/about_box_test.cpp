@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app/engraved_label.h"
-#include "app/form_order_copy.h"
+#include "app/about_box.h"
 #include "main_window_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/form_print_table.h"
+#include "app/main_window.h"
 
 // A scratch folder with a settings file and an aliases file named by QUARVEL_SETTINGS and QUARVEL_ALIASES,
 // and a folder of tables: CUST.DB, orders.dbf, notes.txt, the hidden .hidden.db and a folder sub.db.

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "app/file_list_box.h"
-#include "app/form_nexo_msg.h"
-#include "app/form_order_copy.h"
+#include "app/progress_popup.h"
+#include "app/about_box.h"
 #include "app/qt_report_ui.h"
 #include "dbase_fixture_writer.h"
 #include "main_window_fixture.h"

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/form_print_table.h"
+#include "app/main_window.h"
 #include "modal_answer.h"
-#include "passwords/form_quarvl_pw.h"
+#include "passwords/password_dialog.h"
 #include "passwords/keychain_secret_store.h"
 #include "settings_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "engine/session.h"
-#include "passwords/form_quarvl_pw.h"
+#include "passwords/password_dialog.h"
 #include "passwords/kept_passwords_prompt.h"
 #include "passwords/keychain_secret_store.h"
 #include "passwords/secret_service_lookup.h"

@@ -12,7 +12,7 @@
 #include "engine/table.h"
 #include "error_recording_ui.h"
 #include "modal_answer.h"
-#include "passwords/form_quarvl_pw.h"
+#include "passwords/password_dialog.h"
 #include "passwords/kept_passwords_prompt.h"
 #include "passwords/keychain_secret_store.h"
 #include "passwords/password_input_prompt.h"

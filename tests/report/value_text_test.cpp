@@ -10,14 +10,14 @@
 
 #include "engine/errors.h"
 #include "report_fixture.h"
-#include "tabledesc/field_texts.h"
-#include "tabledesc/value_text.h"
+#include "report/field_texts.h"
+#include "report/value_text.h"
 
 namespace {
 
 using engine::FieldType;
-using tabledesc::DateFromDayNumber;
-using tabledesc::ValueText;
+using report::DateFromDayNumber;
+using report::ValueText;
 
 template <typename T>
 engine::ValueArea Area(T value) {
@@ -142,23 +142,23 @@ TEST(Values, FloatsUseTheSystemDecimalSeparatorWithoutGrouping) {
 }
 
 TEST(SmallTexts, SizeYesNoAndIndexMark) {
-    EXPECT_EQ(tabledesc::SizeText(0), QStringLiteral("None"));
-    EXPECT_EQ(tabledesc::SizeText(-3), QStringLiteral("None"));
-    EXPECT_EQ(tabledesc::SizeText(1), QStringLiteral("1"));
-    EXPECT_EQ(tabledesc::YesNoText(true), QStringLiteral("Yes"));
-    EXPECT_EQ(tabledesc::YesNoText(false), QStringLiteral("No"));
-    EXPECT_EQ(tabledesc::IndexMarkText(true, QStringLiteral("#")), QStringLiteral("#"));
-    EXPECT_EQ(tabledesc::IndexMarkText(false, QStringLiteral("#")), QString());
+    EXPECT_EQ(report::SizeText(0), QStringLiteral("None"));
+    EXPECT_EQ(report::SizeText(-3), QStringLiteral("None"));
+    EXPECT_EQ(report::SizeText(1), QStringLiteral("1"));
+    EXPECT_EQ(report::YesNoText(true), QStringLiteral("Yes"));
+    EXPECT_EQ(report::YesNoText(false), QStringLiteral("No"));
+    EXPECT_EQ(report::IndexMarkText(true, QStringLiteral("#")), QStringLiteral("#"));
+    EXPECT_EQ(report::IndexMarkText(false, QStringLiteral("#")), QString());
 }
 
 TEST(SmallTexts, LanguageDriverOrUnknown) {
     engine::TableDescription description = DescribeStringFields(1);
     const engine::Table without("T.DB", description);
-    EXPECT_EQ(tabledesc::LanguageDriverText(without), QStringLiteral("Unknown"));
+    EXPECT_EQ(report::LanguageDriverText(without), QStringLiteral("Unknown"));
     description.hasLanguageDriver = true;
     description.languageDriver.name = "ascii";
     const engine::Table with("T.DB", description);
-    EXPECT_EQ(tabledesc::LanguageDriverText(with), QStringLiteral("ascii"));
+    EXPECT_EQ(report::LanguageDriverText(with), QStringLiteral("ascii"));
 }
 
 TEST(FieldTexts, TypeNames) {
@@ -167,7 +167,7 @@ TEST(FieldTexts, TypeNames) {
         FieldLayout{"B", engine::kFldInt32, engine::kSubMoney, 0, 0, 4},
     });
     const engine::Table table("T.DB", description);
-    const tabledesc::FieldTexts texts(table, description.descriptors, 0);
+    const report::FieldTexts texts(table, description.descriptors, 0);
     EXPECT_EQ(texts.FieldTypeName(0, FieldType::Integer), QStringLiteral("Auto-Inc"));
     EXPECT_EQ(texts.FieldTypeName(1, FieldType::Integer), QStringLiteral("Integer"));
     EXPECT_EQ(texts.FieldTypeName(0, FieldType::Bcd), QStringLiteral("BCD"));
@@ -193,7 +193,7 @@ TEST(FieldTexts, ValuesFromTheChecksTheLastCarryingOneWins) {
     description.validityChecks = {first, second};
     description.properties.validityCheckCount = 2;
     const engine::Table table("T.DB", description);
-    const tabledesc::FieldTexts texts(table, description.descriptors, 2);
+    const report::FieldTexts texts(table, description.descriptors, 2);
     EXPECT_EQ(texts.MinValueText(0, FieldType::Integer), QStringLiteral("2"));
     EXPECT_EQ(texts.DefaultValueText(0, FieldType::Integer), QStringLiteral("7"));
     EXPECT_EQ(texts.MaxValueText(0, FieldType::Integer), QString());
@@ -202,7 +202,7 @@ TEST(FieldTexts, ValuesFromTheChecksTheLastCarryingOneWins) {
     EXPECT_EQ(texts.DefaultValueText(0, FieldType::Memo), QString());
 
     // A check that cannot be read is a database error.
-    EXPECT_THROW(tabledesc::FieldTexts(table, description.descriptors, 3), engine::EDatabaseError);
+    EXPECT_THROW(report::FieldTexts(table, description.descriptors, 3), engine::EDatabaseError);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "printing/qt_printer.h"
-#include "settings/dialog/printer_setup_dialog.h"
+#include "app/printer_setup_dialog.h"
 
 namespace {
 

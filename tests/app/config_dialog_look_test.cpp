@@ -14,7 +14,7 @@ TEST_F(ConfigurationDialogLook, ColumnStripIsFramedAndItsPanelsSitSideBySide) {
     Dialog().show();
     const QImage image = Dialog().grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.size(), QSize(558, 235) * image.devicePixelRatio());
-    image.save(QDir::current().filePath(QStringLiteral("form_qelvar_cfg.png")));
+    image.save(QDir::current().filePath(QStringLiteral("config_dialog.png")));
 
     // The strip's group lies at (7, 121); its frame at (14, 25), 411 x 59; the panels inside from (15, 26).
     const QPoint strip(7, 121);

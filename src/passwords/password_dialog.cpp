@@ -1,4 +1,4 @@
-#include "passwords/form_quarvl_pw.h"
+#include "passwords/password_dialog.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -9,7 +9,7 @@
 
 #include "engine/session.h"
 #include "settings/settings_file.h"
-#include "ui_form_quarvl_pw.h"
+#include "ui_password_dialog.h"
 
 namespace passwords {
 

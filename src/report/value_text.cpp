@@ -1,11 +1,11 @@
-#include "tabledesc/value_text.h"
+#include "report/value_text.h"
 
 #include <QLocale>
 #include <QTime>
 #include <cmath>
 #include <cstring>
 
-namespace tabledesc {
+namespace report {
 namespace {
 
 constexpr std::int64_t kJulianDayOfDayZero = 1721425;  // day 1 = 1 January 1 = Julian day 1721426
@@ -104,4 +104,4 @@ QString ValueText(engine::FieldType type, const engine::ValueArea& value) {
     }
 }
 
-}  // namespace tabledesc
+}  // namespace report

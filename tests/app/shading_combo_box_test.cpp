@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
-#include "settings/dialog/shading_combo_box.h"
+#include "app/shading_combo_box.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/form_print_table.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,14 +13,14 @@
 #include "app/qt_report_ui.h"
 #include "app/screen_centre.h"
 #include "app/wildcard_match.h"
-#include "passwords/form_quarvl_pw.h"
+#include "passwords/password_dialog.h"
 #include "passwords/keychain_secret_store.h"
 #include "passwords/password_input_prompt.h"
 #include "report/structure_report.h"
-#include "settings/dialog/form_qelvar_cfg.h"
-#include "settings/dialog/printer_setup_dialog.h"
+#include "app/config_dialog.h"
+#include "app/printer_setup_dialog.h"
 #include "settings/settings_file.h"
-#include "ui_form_print_table.h"
+#include "ui_main_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/dialog/printer_icon.h"
+#include "app/printer_icon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "settings/dialog/printer_setup_dialog.h"
+#include "app/printer_setup_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "report/structure_report.h"
-#include "tabledesc/field_texts.h"
+#include "report/field_texts.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ void StructureReport::PrintTableInfoBlock() {
         {"Name of table", fileName, "Phy. Recordsize", WithUnit(properties.physicalRecordSize, "Bytes")},
         {"Type of table", QString::fromStdString(properties.tableType).left(kMaxTableTypeLength), "Log. Recordsize",
          WithUnit(properties.logicalRecordSize, "Bytes")},
-        {"Language Driver", tabledesc::LanguageDriverText(table), "File Blocksize",
+        {"Language Driver", report::LanguageDriverText(table), "File Blocksize",
          WithUnit(properties.blockSizeKB, "KBytes")},
         {"Used Fields", QString::number(table.Fields().size()), "Primary Keysize",
          WithUnit(properties.primaryKeySize, "Bytes")},
-        {"Used Indexes", tabledesc::SizeText(Count(table.IndexDefs().size())), "Uni-directional",
-         tabledesc::YesNoText(properties.uniDirectional != 0)},
-        {"Used Passwords", tabledesc::SizeText(properties.passwordCount), "Strict integrity",
-         tabledesc::YesNoText(properties.strictIntegrity != 0)},
+        {"Used Indexes", report::SizeText(Count(table.IndexDefs().size())), "Uni-directional",
+         report::YesNoText(properties.uniDirectional != 0)},
+        {"Used Passwords", report::SizeText(properties.passwordCount), "Strict integrity",
+         report::YesNoText(properties.strictIntegrity != 0)},
     }};
 
     const int left = context.LeftMargin;

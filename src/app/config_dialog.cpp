@@ -1,4 +1,4 @@
-#include "settings/dialog/form_qelvar_cfg.h"
+#include "app/config_dialog.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -11,11 +11,11 @@
 #include <string>
 
 #include "report/print_font.h"
-#include "settings/dialog/printer_icon.h"
-#include "settings/dialog/printer_setup_dialog.h"
-#include "settings/dialog/tool_tip_switch.h"
+#include "app/printer_icon.h"
+#include "app/printer_setup_dialog.h"
+#include "app/tool_tip_switch.h"
 #include "settings/settings_file.h"
-#include "ui_form_qelvar_cfg.h"
+#include "ui_config_dialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settings/dialog/shading_combo_box.h"
+#include "app/shading_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/form_nexo_msg.h"
+#include "app/progress_popup.h"
 
 #include "app/screen_centre.h"
-#include "ui_form_nexo_msg.h"
+#include "ui_progress_popup.h"
 
 TForm_NexoMsg::TForm_NexoMsg(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm_NexoMsg>()) {

@@ -4,7 +4,7 @@
 
 #include "engine/table_description.h"
 #include "report/structure_report.h"
-#include "tabledesc/field_texts.h"
+#include "report/field_texts.h"
 
 namespace {
 
@@ -103,9 +103,9 @@ void StructureReport::PrintIndexSection(int line, int linesPerPage, int firstPag
         const bool fourthMark = dbase ? (index.options & engine::kIndexDescending) != 0
                                       : (index.options & engine::kIndexCaseInsensitive) == 0;
         canvas->TextOut(textX(2) + markOffset, y,
-                        FitText(kIndexColumns[2].cellUnits, tabledesc::IndexMarkText(thirdMark, context.IndexMarker)));
+                        FitText(kIndexColumns[2].cellUnits, report::IndexMarkText(thirdMark, context.IndexMarker)));
         canvas->TextOut(textX(3) + markOffset, y,
-                        FitText(kIndexColumns[3].cellUnits, tabledesc::IndexMarkText(fourthMark, context.IndexMarker)));
+                        FitText(kIndexColumns[3].cellUnits, report::IndexMarkText(fourthMark, context.IndexMarker)));
 
         if (row >= rowLimit() && j + 1 < indexes.size()) {
             startPage();

@@ -1,5 +1,5 @@
 // Runs beside a private Secret Service (scripts/with-secret-service).
-#include "passwords/form_quarvl_pw.h"
+#include "passwords/password_dialog.h"
 
 #include <gtest/gtest.h>
 

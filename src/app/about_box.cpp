@@ -1,7 +1,7 @@
-#include "app/form_order_copy.h"
+#include "app/about_box.h"
 
 #include "app/screen_centre.h"
-#include "ui_form_order_copy.h"
+#include "ui_about_box.h"
 
 TForm_OrderCopy::TForm_OrderCopy(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ui(std::make_unique<Ui::TForm_OrderCopy>()) {

@@ -4,7 +4,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 
-#include "settings/dialog/tool_tip_switch.h"
+#include "app/tool_tip_switch.h"
 
 namespace {
 

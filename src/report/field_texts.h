@@ -9,7 +9,7 @@
 #include "engine/engine_records.h"
 #include "engine/table.h"
 
-namespace tabledesc {
+namespace report {
 
 // n in decimal when above 0, else "None".
 QString SizeText(std::int32_t n);
@@ -42,4 +42,4 @@ class FieldTexts {
     std::vector<engine::ValidityCheck> checks;
 };
 
-}  // namespace tabledesc
+}  // namespace report

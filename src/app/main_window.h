@@ -11,7 +11,7 @@
 #include "app/print_command.h"
 #include "engine/session.h"
 #include "report/print_font.h"
-#include "settings/dialog/tool_tip_switch.h"
+#include "app/tool_tip_switch.h"
 
 class QDialog;
 class ReportUi;

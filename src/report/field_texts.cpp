@@ -1,9 +1,9 @@
-#include "tabledesc/field_texts.h"
+#include "report/field_texts.h"
 
 #include "engine/errors.h"
-#include "tabledesc/value_text.h"
+#include "report/value_text.h"
 
-namespace tabledesc {
+namespace report {
 
 QString SizeText(std::int32_t n) {
     return n > 0 ? QString::number(n) : QStringLiteral("None");
@@ -116,4 +116,4 @@ QString FieldTexts::DefaultValueText(int fieldIndex, engine::FieldType type) con
     return CheckValueText(fieldIndex, type, Bound::Default);
 }
 
-}  // namespace tabledesc
+}  // namespace report

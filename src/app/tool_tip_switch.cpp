@@ -1,4 +1,4 @@
-#include "settings/dialog/tool_tip_switch.h"
+#include "app/tool_tip_switch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
