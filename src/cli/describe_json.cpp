@@ -88,6 +88,12 @@ std::string StringArray(const std::vector<std::string>& items) {
     return out + "]";
 }
 
+std::vector<std::string> WarningTexts(const std::vector<engine::Warning>& warnings) {
+    std::vector<std::string> texts;
+    for (const auto& warning : warnings) texts.push_back(warning.Text());
+    return texts;
+}
+
 std::string FieldObject(const DescribedField& field) {
     const auto& d = field.descriptor;
     return "{\"name\": " + Quoted(field.name) + ", \"type\": " + Quoted(field.type) +
@@ -139,7 +145,7 @@ void WriteTable(const DescribedTable& table, std::ostream& out) {
     object.Member("protected", Bool(p.passwordCount > 0));
     object.Member("uniDirectional", Bool(p.uniDirectional != 0));
     object.Member("strictIntegrity", Bool(p.strictIntegrity != 0));
-    object.Member("warnings", StringArray(table.warnings));
+    object.Member("warnings", StringArray(WarningTexts(table.warnings)));
     object.Member("fields", ObjectArray(table.fields, FieldObject));
     object.Member("indexes", ObjectArray(table.indexes, IndexObject));
     object.End();

@@ -76,7 +76,7 @@ void WriteTable(const DescribedTable& table, std::ostream& out) {
                   {"Uni-directional:", YesNo(p.uniDirectional != 0)},
                   {"Strict integrity:", YesNo(p.strictIntegrity != 0)}},
                  out);
-    for (const std::string& warning : table.warnings) out << "  Warning: " << warning << "\n";
+    for (const auto& warning : table.warnings) out << "  Warning: " << warning.Text() << "\n";
 
     out << "\n  Fields\n";
     std::vector<Row> fields = {{"#", "Name", "Type", "Size", "Required", "Minimum", "Maximum", "Default", "Index"}};

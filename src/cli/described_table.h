@@ -45,7 +45,7 @@ struct DescribedTable {
     engine::TableProperties properties;
     std::optional<engine::LanguageDriverInfo> languageDriver;
     std::uint32_t recordCount = 0;
-    std::vector<std::string> warnings;
+    std::vector<engine::Warning> warnings;
     std::vector<DescribedField> fields;
     std::vector<DescribedIndex> indexes;
 };

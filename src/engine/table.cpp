@@ -48,7 +48,7 @@ std::unique_ptr<Table> Table::Open(const std::string& path, const Session& sessi
         isParadox ? paradox::ReadParadoxTable(files, session, options) : dbase::ReadDbaseTable(files, session, options);
     if (options.verify) {
         for (const std::string& text : DuplicateFieldNameWarnings(description.fieldNames))
-            description.warnings.push_back(files.FileName() + ": " + text);
+            description.warnings.push_back({Warning::Kind::Mismatch, files.FileName(), text});
         if (isParadox)
             paradox::VerifyParadoxData(files, description);
         else

@@ -58,7 +58,7 @@ public:
     const std::string& Path() const { return path_; }
     const std::vector<Field>& Fields() const { return fields_; }
     const std::vector<IndexDef>& IndexDefs() const { return description_.indexes; }
-    const std::vector<std::string>& Warnings() const { return description_.warnings; }
+    const std::vector<Warning>& Warnings() const { return description_.warnings; }
     std::uint32_t RecordCount() const { return description_.recordCount; }
     const TableDescription& Description() const { return description_; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine_records.h"
+#include "engine/warning.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ struct TableDescription {
     std::vector<bool> keyFields;                 // parallel: key field of the index the table is open on
     std::vector<IndexDef> indexes;               // the engine's order: primary first
     std::vector<ValidityCheck> validityChecks;   // properties.validityCheckCount == size()
-    std::vector<std::string> warnings;           // defects of companion files, stale files, etc.
+    std::vector<Warning> warnings;               // defects of companion files, stale files, etc.
 };
 
 }  // namespace engine

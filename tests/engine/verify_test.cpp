@@ -32,7 +32,10 @@ void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
 
 std::vector<std::string> Warnings(const std::string& path, bool verify) {
     const engine::Session session;
-    return engine::Table::Open(path, session, engine::OpenOptions{verify})->Warnings();
+    std::vector<std::string> texts;
+    const auto table = engine::Table::Open(path, session, engine::OpenOptions{verify});
+    for (const auto& warning : table->Warnings()) texts.push_back(warning.Text());
+    return texts;
 }
 
 std::string Joined(const std::vector<std::string>& warnings) {
@@ -163,7 +166,7 @@ TEST(VerifyParadox, ProtectedTablesOfTheCorpusAreSound) {
         engine::Session session;
         session.AddPassword("123");
         const auto table = engine::Table::Open((folder / name).string(), session, engine::OpenOptions{true});
-        EXPECT_TRUE(table->Warnings().empty()) << Joined(table->Warnings());
+        EXPECT_TRUE(table->Warnings().empty()) << table->Warnings().front();
         EXPECT_GT(table->RecordCount(), 0u);
     }
 }

@@ -48,8 +48,8 @@ class DbaseTableReader {
     }
 
   private:
-    void Warn(const std::string& fileName, const std::string& text) {
-        description_.warnings.push_back(fileName + ": " + text);
+    void Warn(Warning::Kind kind, const std::string& fileName, const std::string& text) {
+        description_.warnings.push_back({kind, fileName, text});
     }
 
     void ReadHeader() {
@@ -60,15 +60,15 @@ class DbaseTableReader {
         auto parsed = ParseDbfHeader(headerBytes_);
         if (!parsed) throw EDatabaseError(files_.FileName() + ": " + parsed.defect());
         header_ = std::move(*parsed);
-        for (const std::string& warning : header_.warnings) Warn(files_.FileName(), warning);
+        for (const std::string& warning : header_.warnings) Warn(Warning::Kind::Damaged, files_.FileName(), warning);
 
         const std::uint64_t needed =
             std::uint64_t{header_.headerLength} + std::uint64_t{header_.recordCount} * header_.recordLength;
         const std::uint64_t size = file.Size();
         if (size < needed)
-            Warn(files_.FileName(), "the file is " + std::to_string(size) + " bytes long; its " +
-                                        std::to_string(header_.recordCount) + " records need " +
-                                        std::to_string(needed));
+            Warn(Warning::Kind::Damaged, files_.FileName(),
+                 "the file is " + std::to_string(size) + " bytes long; its " + std::to_string(header_.recordCount) +
+                     " records need " + std::to_string(needed));
     }
 
     void DescribeTable() {
@@ -86,7 +86,8 @@ class DbaseTableReader {
             description_.hasLanguageDriver = true;
             description_.languageDriver = *driver;
         } else if (header_.languageDriverId != 0) {
-            Warn(files_.FileName(), "language driver id " + std::to_string(header_.languageDriverId) + " is not known");
+            Warn(Warning::Kind::NotRead, files_.FileName(),
+                 "language driver id " + std::to_string(header_.languageDriverId) + " is not known");
         }
         const int codePage = description_.languageDriver.codePage;
         codePage_ = IsKnownCodePage(codePage) ? codePage : kDefaultCodePage;
@@ -99,8 +100,9 @@ class DbaseTableReader {
             const auto descriptor = DescribeField(field, header_.flavor, static_cast<std::uint16_t>(i + 1));
             std::string name = ToUtf8(field.rawName, codePage_);
             if (descriptor.engineType == kFldUnknown && !field.systemColumn)
-                Warn(files_.FileName(), "field " + name + " has type '" + std::string(1, field.type) +
-                                            "', which has no engine type; it is left out");
+                Warn(Warning::Kind::NotRead, files_.FileName(),
+                     "field " + name + " has type '" + std::string(1, field.type) +
+                         "', which has no engine type; it is left out");
             if (descriptor.engineType == kFldBlob) hasMemoFields_ = true;
             logicalSize += descriptor.length;
             description_.fieldNames.push_back(std::move(name));
@@ -116,7 +118,7 @@ class DbaseTableReader {
         const std::string extension = foxPro ? ".FPT" : ".DBT";
         const auto memoPath = files_.Companion(extension);
         if (!memoPath) {
-            Warn(CompanionName(files_, extension), "the memo file is missing");
+            Warn(Warning::Kind::MissingFile, CompanionName(files_, extension), "the memo file is missing");
             return;
         }
         const MemoFileKind kind = foxPro                    ? MemoFileKind::FoxPro
@@ -125,22 +127,22 @@ class DbaseTableReader {
         try {
             const auto blockSize = MemoBlockSize(TableFiles::ReadPrefix(*memoPath, kMemoHeaderBytes), kind);
             if (!blockSize) {
-                Warn(FileNameOf(*memoPath), blockSize.defect());
+                Warn(Warning::Kind::Damaged, FileNameOf(*memoPath), blockSize.defect());
             } else if (*blockSize == 0) {
-                Warn(FileNameOf(*memoPath), "the memo file gives a block size of 0");
+                Warn(Warning::Kind::Damaged, FileNameOf(*memoPath), "the memo file gives a block size of 0");
             } else {
                 // Whole kilobytes, rounded up: a 512-byte block must not read as "no memo file".
                 description_.properties.blockSizeKB =
                     static_cast<std::uint16_t>((*blockSize + kKilobyte - 1) / kKilobyte);
             }
         } catch (const EDatabaseError& error) {
-            description_.warnings.push_back(error.what());
+            description_.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
         }
     }
 
     void NoteStructuralIndex() {
         if (header_.hasProductionIndex || files_.Companion(".CDX"))
-            Warn(CompanionName(files_, ".CDX"),
+            Warn(Warning::Kind::NotRead, CompanionName(files_, ".CDX"),
                  "FoxPro index tags are not read yet; the table's indexes are not listed");
     }
 
@@ -148,7 +150,7 @@ class DbaseTableReader {
         const auto mdxPath = files_.Companion(".MDX");
         if (!mdxPath) {
             const auto foxProIndex = files_.Companion(".CDX");
-            Warn(CompanionName(files_, ".MDX"),
+            Warn(Warning::Kind::MissingFile, CompanionName(files_, ".MDX"),
                  "the production index is missing; the table's indexes are not listed" +
                      (foxProIndex ? " (" + FileNameOf(*foxProIndex) + " beside it is a FoxPro index, not read yet)"
                                   : std::string()));
@@ -159,13 +161,13 @@ class DbaseTableReader {
             const auto tags =
                 ParseMdx([&index](std::uint64_t offset, std::size_t count) { return index.ReadAt(offset, count); });
             if (!tags) {
-                Warn(FileNameOf(*mdxPath),
+                Warn(Warning::Kind::Damaged, FileNameOf(*mdxPath),
                      "the production index is damaged (" + tags.defect() + "); the table's indexes are not listed");
                 return;
             }
             for (const MdxTag& tag : *tags) AddIndex(tag);
         } catch (const EDatabaseError& error) {
-            description_.warnings.push_back(error.what());
+            description_.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
         }
     }
 
@@ -194,10 +196,12 @@ class DbaseTableReader {
         const auto area = std::span<const std::uint8_t>(headerBytes_).subspan(start, header_.headerLength - start);
         auto properties = ReadFieldProperties(area, header_.fields, codePage_);
         if (!properties) {
-            Warn(files_.FileName(), properties.defect() + "; the field properties are not used");
+            Warn(Warning::Kind::Damaged, files_.FileName(),
+                 properties.defect() + "; the field properties are not used");
             return;
         }
-        for (const std::string& warning : properties->warnings) Warn(files_.FileName(), warning);
+        for (const std::string& warning : properties->warnings)
+            Warn(Warning::Kind::Damaged, files_.FileName(), warning);
         description_.validityChecks = std::move(properties->checks);
         description_.properties.validityCheckCount = static_cast<std::int16_t>(description_.validityChecks.size());
     }

@@ -70,7 +70,7 @@ std::optional<std::uint64_t> MemoBlocks(const TableFiles& files, const DbfHeader
 void VerifyDbaseData(const TableFiles& files, TableDescription& description) {
     const std::string& path = files.TablePath();
     const std::string name = files.FileName();
-    auto warn = [&](const std::string& text) { description.warnings.push_back(name + ": " + text); };
+    auto warn = [&](const std::string& text) { description.warnings.push_back({Warning::Kind::Mismatch, name, text}); };
 
     const auto headerLength = DeclaredHeaderLength(TableFiles::ReadPrefix(path, kDbfFixedHeaderSize));
     if (!headerLength) return;

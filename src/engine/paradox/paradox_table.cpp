@@ -110,13 +110,14 @@ std::vector<std::string> SecondaryIndexFiles(const TableFiles& files) {
 void ReadPrimaryIndex(const TableFiles& files, const Header& table, TableDescription& description) {
     const auto path = files.Companion(".PX");
     if (!path) {
-        description.warnings.push_back(files.FileName() + ": the primary index file (.PX) is missing");
+        description.warnings.push_back(
+            {Warning::Kind::MissingFile, files.FileName(), "the primary index file (.PX) is missing"});
         return;
     }
     try {
         CheckPrimaryIndex(ReadHeader(*path), table, FileNameOf(*path));
     } catch (const EDatabaseError& error) {
-        description.warnings.push_back(error.what());
+        description.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
     }
 }
 
@@ -129,9 +130,10 @@ void ReadSecondaryIndexes(const TableFiles& files, const Header& table, int code
             std::string treeExtension = std::filesystem::path(path).extension().string();
             treeExtension[1] = treeExtension[1] == 'x' ? 'y' : 'Y';
             if (!files.Companion(treeExtension))
-                description.warnings.push_back(FileNameOf(path) + ": its tree file (" + treeExtension + ") is missing");
+                description.warnings.push_back(
+                    {Warning::Kind::MissingFile, FileNameOf(path), "its tree file (" + treeExtension + ") is missing"});
         } catch (const EDatabaseError& error) {
-            description.warnings.push_back(error.what());
+            description.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
         }
     }
 }
@@ -142,7 +144,8 @@ void CheckBlobFile(const TableFiles& files, const Header& table, TableDescriptio
                field.type == kGraphic;
     });
     if (hasBlobs && !files.Companion(".MB"))
-        description.warnings.push_back(files.FileName() + ": the blob file (.MB) is missing");
+        description.warnings.push_back(
+            {Warning::Kind::MissingFile, files.FileName(), "the blob file (.MB) is missing"});
 }
 
 void ReadValidityChecks(const TableFiles& files, const Header& table, int codePage, TableDescription& description) {
@@ -152,14 +155,14 @@ void ReadValidityChecks(const TableFiles& files, const Header& table, int codePa
     try {
         const auto bytes = TableFiles::ReadPrefix(*path, kMaxValidityChecksBytes);
         if (!bytes.empty() && bytes[0] != table.changeCounter) {
-            description.warnings.push_back(name +
-                                           ": out of date (written for another state of the table); "
-                                           "its validity checks are not used");
+            description.warnings.push_back({Warning::Kind::OutOfDate, name,
+                                            "out of date (written for another state of the table); "
+                                            "its validity checks are not used"});
             return;
         }
         description.validityChecks = ParseValidityFile(bytes, name, table.fields, codePage).checks;
     } catch (const EDatabaseError& error) {
-        description.warnings.push_back(error.what());
+        description.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
     }
 }
 

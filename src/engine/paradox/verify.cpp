@@ -76,7 +76,7 @@ class BlobLocators {
 void VerifyParadoxData(const TableFiles& files, TableDescription& description) {
     const std::string& path = files.TablePath();
     const std::string name = files.FileName();
-    auto warn = [&](const std::string& text) { description.warnings.push_back(name + ": " + text); };
+    auto warn = [&](const std::string& text) { description.warnings.push_back({Warning::Kind::Mismatch, name, text}); };
 
     const auto fixed = TableFiles::ReadPrefix(path, kFixedHeaderSize);
     const Header header = ParseHeader(TableFiles::ReadPrefix(path, U16At(fixed, 0x02)), name);

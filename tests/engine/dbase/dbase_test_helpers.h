@@ -20,7 +20,7 @@ inline engine::TableDescription ReadTable(const std::string& path) {
 
 inline bool AnyWarningContains(const engine::TableDescription& table, const std::string& text) {
     for (const auto& warning : table.warnings)
-        if (warning.find(text) != std::string::npos) return true;
+        if (warning.Text().find(text) != std::string::npos) return true;
     return false;
 }
 

@@ -192,7 +192,8 @@ TEST_F(ParadoxCorpus, TablesReadWithoutWarningsButWhereACompanionIsMissing) {
         if (warning == expected.end()) {
             EXPECT_TRUE(table->Warnings().empty()) << table->Warnings().front();
         } else {
-            EXPECT_EQ(table->Warnings(), std::vector<std::string>{warning->second});
+            ASSERT_EQ(table->Warnings().size(), 1u);
+            EXPECT_EQ(table->Warnings().front().Text(), warning->second);
         }
         ++checked;
     }

@@ -223,7 +223,7 @@ TEST(ParadoxCompanions, ADefectiveCompanionIsAWarningBesideAReadableTable) {
         c.damage(spec, dir);
         const auto table = OpenTable(WriteParadoxTable(dir, "t", spec));
         EXPECT_TRUE(AnyWarningContains(*table, c.warning))
-            << (table->Warnings().empty() ? "no warning" : table->Warnings().front());
+            << (table->Warnings().empty() ? "no warning" : table->Warnings().front().Text());
         ASSERT_GE(table->Fields().size(), 2u);
         ASSERT_FALSE(table->IndexDefs().empty());
         EXPECT_EQ(table->IndexDefs().front().fields, "Id");

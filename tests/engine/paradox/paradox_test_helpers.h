@@ -54,7 +54,7 @@ inline std::string FieldLetters(const engine::FieldDescriptor& d) {
 
 inline bool AnyWarningContains(const engine::Table& table, const std::string& text) {
     for (const auto& warning : table.Warnings())
-        if (warning.find(text) != std::string::npos) return true;
+        if (warning.Text().find(text) != std::string::npos) return true;
     return false;
 }
 
