@@ -69,7 +69,6 @@ class TForm_PrintTable : public QWidget {
 
   private:
     void ConnectHandlers();
-    void PrintWithReport(const QString& fileName);
 
     std::unique_ptr<Ui::TForm_PrintTable> ui;
     ToolTipSwitch hintSwitch;
