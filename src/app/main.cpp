@@ -1,13 +1,38 @@
 // quarvel: the desktop program that prints the structure of Paradox and dBASE tables.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
 
-#include "app/progress_popup.h"
 #include "app/about_box.h"
-#include "app/main_window.h"
 #include "app/general_error_handler.h"
+#include "app/main_window.h"
+#include "app/progress_popup.h"
+#include "quarvel_version.h"
+
+namespace {
+
+// Read before the window system starts, so that --version also answers without a display.
+bool AsksForVersion(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-reverse); they must not read as a row of one-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(version);
+    parser.parse(arguments);  // the program takes no other arguments; Qt's own are not refused
+    return parser.isSet(version);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    if (AsksForVersion(argc, argv)) {
+        std::printf("quarvel %s\n", kQuarvelVersion);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    QApplication::setApplicationVersion(QString::fromLatin1(kQuarvelVersion));
     QApplication application(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
 

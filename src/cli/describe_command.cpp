@@ -5,6 +5,7 @@
 #include "cli/describe_json.h"
 #include "cli/describe_text.h"
 #include "cli/described_table.h"
+#include "cli/exit_status.h"
 #include "cli/password_input.h"
 #include "engine/errors.h"
 #include "engine/table.h"
@@ -17,10 +18,10 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
     engine::Session session;
     if (!options.passwordFile.empty()) {
         try {
-            for (const std::string& password : ReadPasswordFile(options.passwordFile)) session.AddPassword(password);
+            AddPasswordsFromFile(options.passwordFile, session);
         } catch (const std::exception& error) {
             err << "quarvel-print: " << error.what() << "\n";
-            return 2;
+            return kExitUsage;
         }
     }
     // A password typed once serves every later table it opens, as in the desktop program's session.
@@ -51,6 +52,8 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
             failed.file = file;
             failed.error = error.what();
             tables.push_back(std::move(failed));
+            // Also on standard error, where a person at the terminal looks for failures, as when printing.
+            err << "quarvel-print: " << file << ": " << error.what() << "\n";
             anyFailed = true;
         }
     }
@@ -63,9 +66,9 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
     // A description that never reached its reader (a full disk, a closed pipe) is no success.
     if (!out) {
         err << "quarvel-print: cannot write the description to standard output\n";
-        return 1;
+        return kExitFailure;
     }
-    return anyFailed ? 1 : 0;
+    return anyFailed ? kExitFailure : kExitSuccess;
 }
 
 }  // namespace cli

@@ -2,14 +2,15 @@
 
 #include <ostream>
 
-#include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "engine/session.h"
 
 namespace cli {
 
-// Describes every table of the options on out (JSON or text) and reports problems of the command on err.
+// Describes every table of the options on out (JSON or text); a table that cannot be read is described by its
+// error there and named on err, as are problems of the command.
 // prompt asks for passwords that the password file does not hold (may be empty).
-// Returns the exit status: 0 when every table was described, 1 when any could not be read,
+// Returns the exit status (exit_status.h): 1 when any table could not be read or out could not be written,
 // 2 when the password file cannot be read.
 int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream& err, engine::PasswordPrompt prompt);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace cli {
 
@@ -57,8 +58,6 @@ std::optional<std::string> AskOnTerminal(const std::string& tablePath) {
     return answer;
 }
 
-}  // namespace
-
 std::vector<std::string> ReadPasswordFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the password file " + path);
@@ -70,6 +69,12 @@ std::vector<std::string> ReadPasswordFile(const std::string& path) {
     }
     if (in.bad()) throw std::runtime_error("cannot read the password file " + path);
     return passwords;
+}
+
+}  // namespace
+
+void AddPasswordsFromFile(const std::string& path, engine::Session& session) {
+    for (const std::string& password : ReadPasswordFile(path)) session.AddPassword(password);
 }
 
 engine::PasswordPrompt TerminalPasswordPrompt() {

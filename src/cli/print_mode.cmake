@@ -1,8 +1,7 @@
 # The print mode of quarvel-print: the companion program quarvel-print-report (report, Qt), which
-# quarvel-print starts in its own place for every command that is not --describe or --help.
+# quarvel-print starts in its own place for printing and --list-printers.
 add_library(quarvel_print_mode STATIC
   ${CMAKE_CURRENT_LIST_DIR}/console_report_ui.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/print_mode_arguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/print_run.cpp
 )
 quarvel_library_headers(quarvel_print_mode cli PUBLIC)

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "cli/exit_status.h"
+
 namespace cli {
 namespace {
 
@@ -29,7 +31,7 @@ int RunPrintMode(const std::vector<std::string>& args) {
     const std::string folder = OwnFolder();
     if (folder.empty()) {
         std::cerr << "quarvel-print: cannot find its own folder to start " << kCompanionName << "\n";
-        return 1;
+        return kExitFailure;
     }
     const std::string companion = folder + '/' + kCompanionName;
     std::vector<char*> argv;
@@ -40,7 +42,7 @@ int RunPrintMode(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     execv(companion.c_str(), argv.data());  // no shell: the arguments reach the companion as they are
     std::cerr << "quarvel-print: cannot start " << companion << ": " << std::strerror(errno) << "\n";
-    return 1;
+    return kExitFailure;
 }
 
 }  // namespace cli

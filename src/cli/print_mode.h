@@ -5,8 +5,8 @@
 
 namespace cli {
 
-// Runs every invocation that is not --describe or --help: printing reports to PDF or a printer.
-// Returns the exit status.
+// Starts the printing companion in this process's place with the same arguments; returns only when it
+// cannot be started, with the exit status.
 int RunPrintMode(const std::vector<std::string>& args);
 
 }  // namespace cli

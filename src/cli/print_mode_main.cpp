@@ -2,8 +2,13 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/password_input.h"
 #include "cli/print_run.h"
+#include "cli/run_command_line.h"
 
 namespace {
 
@@ -12,12 +17,21 @@ void DropQtRemarks(QtMsgType type, const QMessageLogContext&, const QString& mes
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+int RunPrintCommand(const cli::CommandLine& commandLine) {
+    if (commandLine.command == cli::Command::ListPrinters) return ListPrinters(stdout, stderr);
+    return RunPrintReports(commandLine.print, stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     qInstallMessageHandler(DropQtRemarks);
     // No window is ever shown; fonts and printers work without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return RunPrintReports(ParsePrintModeArguments(QCoreApplication::arguments()), stdout, stderr);
+    // Qt sees none of the user's arguments: a table or folder named like one of its own options
+    // (-platform, -display) would otherwise change how it starts.
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+    return cli::RunCommandLine(args, std::cout, std::cerr, RunPrintCommand, cli::TerminalPasswordPrompt());
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "cli/console_report_ui.h"
+#include "cli/exit_status.h"
 #include "cli/password_input.h"
 #include "engine/session.h"
 #include "passwords/kept_passwords_prompt.h"
@@ -19,28 +20,26 @@
 
 namespace {
 
+// File names and printer names arrive as the command line's bytes.
+QString FromCommandLine(const std::string& argument) {
+    return QFile::decodeName(QByteArray::fromStdString(argument));
+}
+
 void Say(std::FILE* stream, const QString& line) {
     std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
 }
 
-void ListPrinters(std::FILE* output) {
-    const QString defaultName = printing::DefaultSystemPrinterName();
-    for (const QString& name : printing::SystemPrinterNames()) {
-        Say(output, name == defaultName ? name + QStringLiteral(" (default)") : name);
-    }
-}
-
 // Text that never reached its reader (a full disk, a closed pipe) is no success.
 int WrittenOrFailed(std::FILE* output, std::FILE* errors) {
-    if (std::fflush(output) == 0 && !std::ferror(output)) return 0;
+    if (std::fflush(output) == 0 && !std::ferror(output)) return cli::kExitSuccess;
     Say(errors, QStringLiteral("quarvel-print: cannot write to standard output"));
-    return 1;
+    return cli::kExitFailure;
 }
 
-std::unique_ptr<printing::Printer> ChoosePrinter(const PrintModeArguments& arguments) {
-    if (!arguments.printerName.isEmpty()) return printing::QtPrinter::SystemPrinter(arguments.printerName);
+std::unique_ptr<printing::Printer> ChoosePrinter(const cli::PrintOptions& options) {
+    if (!options.printerName.empty()) return printing::QtPrinter::SystemPrinter(FromCommandLine(options.printerName));
     const QString folder =
-        QDir(arguments.outputFolder.isEmpty() ? QStringLiteral(".") : arguments.outputFolder).absolutePath();
+        QDir(options.outputFolder.empty() ? QStringLiteral(".") : FromCommandLine(options.outputFolder)).absolutePath();
     if (!QDir().mkpath(folder)) throw printing::EPrinter("cannot make the folder " + folder.toStdString());
     return printing::QtPrinter::PdfFolder(folder);
 }
@@ -60,34 +59,26 @@ QString PrintOne(StructureReport& report, ConsoleReportUi& ui, const QFileInfo& 
 
 }  // namespace
 
-int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std::FILE* errors) {
-    if (arguments.help) {
-        std::fputs(kPrintModeHelp, output);
-        return WrittenOrFailed(output, errors);
+int ListPrinters(std::FILE* output, std::FILE* errors) {
+    const QString defaultName = printing::DefaultSystemPrinterName();
+    for (const QString& name : printing::SystemPrinterNames()) {
+        Say(output, name == defaultName ? name + QStringLiteral(" (default)") : name);
     }
-    if (!arguments.error.isEmpty()) {
-        Say(errors, QStringLiteral("quarvel-print: ") + arguments.error);
-        Say(errors, QStringLiteral("Try 'quarvel-print --help' for more information."));
-        return 2;
-    }
-    if (arguments.listPrinters) {
-        ListPrinters(output);
-        return WrittenOrFailed(output, errors);
-    }
+    return WrittenOrFailed(output, errors);
+}
 
+int RunPrintReports(const cli::PrintOptions& options, std::FILE* errors) {
     engine::Session session;
-    if (!arguments.passwordFile.isEmpty()) {
+    if (!options.passwordFile.empty()) {
         try {
-            for (const auto& password : cli::ReadPasswordFile(QFile::encodeName(arguments.passwordFile).toStdString()))
-                session.AddPassword(password);
+            cli::AddPasswordsFromFile(options.passwordFile, session);
         } catch (const std::exception& error) {
             Say(errors, QStringLiteral("quarvel-print: %1").arg(QString::fromStdString(error.what())));
-            return 1;
+            return cli::kExitUsage;
         }
     }
 
-    SettingsFile settings(arguments.settingsFile.isEmpty() ? SettingsFile::DefaultPath()
-                                                           : QFile::encodeName(arguments.settingsFile).toStdString());
+    SettingsFile settings(options.settingsFile.empty() ? SettingsFile::DefaultPath() : options.settingsFile);
     // The desktop program's kept passwords come before the terminal asks.
     session.SetPasswordPrompt(passwords::PromptWithKeptPasswords(
         session, [&settings] { return passwords::ReadKeptPasswords(settings); }, cli::TerminalPasswordPrompt()));
@@ -95,19 +86,19 @@ int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std:
     ConsoleReportUi ui;
     StructureReport report(settings, session, ui, printFont);
     try {
-        report.SetPrinter(ChoosePrinter(arguments));
+        report.SetPrinter(ChoosePrinter(options));
     } catch (const printing::EPrinter& error) {
         Say(errors, QStringLiteral("quarvel-print: %1").arg(QString::fromStdString(error.what())));
-        return 1;
+        return cli::kExitFailure;
     }
 
     const bool showProgress = isatty(fileno(errors)) != 0;
-    const bool toPdfFiles = arguments.printerName.isEmpty();
+    const bool toPdfFiles = options.printerName.empty();
     QHash<QString, QString> pdfOwners;  // PDF file name -> the table it was printed for
-    const auto count = arguments.tables.size();
-    int status = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString& table = arguments.tables[i];
+    const auto count = options.tables.size();
+    int status = cli::kExitSuccess;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString table = FromCommandLine(options.tables[i]);
         if (showProgress) Say(errors, QStringLiteral("[%1/%2] Printing %3").arg(i + 1).arg(count).arg(table));
         const QFileInfo info(table);
         // Two tables of one name in different folders would share one PDF; the second must not replace the first.
@@ -121,8 +112,8 @@ int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std:
             continue;
         }
         Say(errors, QStringLiteral("quarvel-print: %1: %2").arg(table, failure));
-        status = 1;
-        if (arguments.stopOnError) break;
+        status = cli::kExitFailure;
+        if (options.stopOnError) break;
     }
     return status;
 }

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
-#include "cli/print_mode_arguments.h"
+#include "cli/command_line.h"
 
 // Prints each table's report as one job; failures are named on errors. Returns the exit status.
-int RunPrintReports(const PrintModeArguments& arguments, std::FILE* output, std::FILE* errors);
+int RunPrintReports(const cli::PrintOptions& options, std::FILE* errors);
+
+// Lists the system's printers on output, the default one marked. Returns the exit status.
+int ListPrinters(std::FILE* output, std::FILE* errors);

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "cli/describe_command.h"
 #include "describe_fixture.h"
 #include "scratch_directory.h"
@@ -60,14 +61,19 @@ INSTANTIATE_TEST_SUITE_P(Formats, DescribeGolden,
                          ::testing::Values(std::make_pair(DescribeFormat::Json, "describe_golden.json"),
                                            std::make_pair(DescribeFormat::Text, "describe_golden.txt")));
 
-TEST(DescribeFailures, AnUnreadableTableIsReportedInItsPlaceAndTheStatusIsOne) {
+TEST(DescribeFailures, AnUnreadableTableIsReportedInItsPlaceNamedOnStandardErrorAndTheStatusIsOne) {
     ScratchDirectory dir;
     const std::string good = testsupport::WriteParadoxTable(dir, "good", clitest::GoldenTable());
     const std::string broken = dir.Write("broken.db", std::vector<std::uint8_t>(100, 0xFF));
     const std::string missing = dir.Path() + "/missing.db";
     const DescribeRun run = Describe({DescribeFormat::Json, "", {broken, good, missing}});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "");
+    // One line per failed table, in the order given; the good table is not named.
+    const std::string err = ReplaceAll(run.err, dir.Path(), "<dir>");
+    const std::string brokenLine = "quarvel-print: <dir>/broken.db: broken.db: not a Paradox or dBASE table\n";
+    EXPECT_TRUE(err.starts_with(brokenLine + "quarvel-print: <dir>/missing.db: missing.db: cannot open the file ("))
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     const std::string out = ReplaceAll(run.out, dir.Path(), "<dir>");
     EXPECT_EQ(out.rfind("[\n  {\n    \"file\": \"<dir>/broken.db\",\n    \"error\": \"broken.db: not a Paradox or "
                         "dBASE table\"\n  },\n  {\n    \"file\": \"<dir>/good.DB\",\n    \"tableType\": \"PARADOX\",",
@@ -124,33 +130,6 @@ TEST_F(DescribeProtected, AnUnreadablePasswordFileStopsBeforeAnyOutput) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("cannot read the password file"), std::string::npos);
-}
-
-TEST(DescribeOptions, ParsesTheDescribeForm) {
-    const auto options =
-        cli::ParseDescribeOptions({"--describe=text", "a.db", "--password-file", "p.txt", "--", "-b.db"});
-    EXPECT_EQ(options.format, DescribeFormat::Text);
-    EXPECT_EQ(options.passwordFile, "p.txt");
-    EXPECT_EQ(options.tables, (std::vector<std::string>{"a.db", "-b.db"}));
-    EXPECT_EQ(cli::ParseDescribeOptions({"--describe", "--password-file=q", "x.db"}).format, DescribeFormat::Json);
-    EXPECT_TRUE(cli::IsDescribeCommand({"x.db", "--describe=json"}));
-    EXPECT_FALSE(cli::IsDescribeCommand({"--", "--describe"}));
-    EXPECT_FALSE(cli::IsDescribeCommand({"x.db", "-o", "out"}));
-}
-
-TEST(DescribeOptions, RefusesWhatItCannotRun) {
-    const std::vector<std::vector<std::string>> refused = {
-        {"--describe"},                                  // no table
-        {"--describe=xml", "a.db"},                      // unknown form
-        {"--describe", "--password", "secret", "a.db"},  // a password on the command line
-        {"--describe", "--password=secret", "a.db"},
-        {"--describe", "a.db", "--password-file"},  // file name missing
-        {"--describe", "--colour", "a.db"},
-    };
-    for (const auto& args : refused) {
-        SCOPED_TRACE(args.back());
-        EXPECT_THROW(cli::ParseDescribeOptions(args), cli::UsageError);
-    }
 }
 
 TEST(DescribeCorpus, EveryParadoxTableOfTheCorpusIsDescribed) {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "cli/describe_command.h"
 #include "paradox_data_blocks.h"
 #include "paradox_writer.h"
@@ -25,7 +25,7 @@ TEST(DescribeVerify, TheOptionReadsTheDataAndWarns) {
         SCOPED_TRACE(verify ? "--verify" : "without --verify");
         std::vector<std::string> args = {"--describe=text", path};
         if (verify) args.insert(args.begin() + 1, "--verify");
-        const cli::DescribeOptions options = cli::ParseDescribeOptions(args);
+        const cli::DescribeOptions options = cli::ParseCommandLine(args).describe;
         EXPECT_EQ(options.verify, verify);
         std::ostringstream out, err;
         EXPECT_EQ(cli::RunDescribe(options, out, err, {}), 0);

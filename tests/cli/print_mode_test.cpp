@@ -8,31 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "program_run.h"
+
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ProgramRun QuarvelPrint(const QStringList& arguments, const QString& workingFolder = {}) {
-    QProcess process;
-    if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
-    // The run writes its settings back; never into the user's own file.
-    const QTemporaryDir config;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUARVEL_SETTINGS"), config.filePath(QStringLiteral("QUARVL13.INI")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUARVEL_PRINT), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString Sample(const char* name) {
-    return QDir(QStringLiteral(QUARVEL_EXAMPLES_DIR)).filePath(QString::fromLatin1(name));
-}
+using clitest::ProgramRun;
+using clitest::QuarvelPrint;
+using clitest::Sample;
 
 QStringList Pdfs(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
@@ -103,43 +85,5 @@ TEST(PrintMode, ATableNeverReplacesTheReportOfAnotherOfTheSameName) {
         << run.err.toStdString();
     EXPECT_EQ(run.err.count(u'\n'), 1);
 }
-
-struct UsageCase {
-    const char* name;
-    QStringList arguments;
-    int status;
-    const char* expected;  // in standard output for status 0, else in standard error
-};
-
-void PrintTo(const UsageCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Usage : public ::testing::TestWithParam<UsageCase> {};
-
-TEST_P(Usage, ExplainsOrRefuses) {
-    const ProgramRun run = QuarvelPrint(GetParam().arguments);
-    EXPECT_EQ(run.status, GetParam().status);
-    const QString& stream = GetParam().status == 0 ? run.out : run.err;
-    EXPECT_TRUE(stream.contains(QString::fromUtf8(GetParam().expected))) << stream.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, Usage,
-    ::testing::Values(
-        UsageCase{"Help", {QStringLiteral("--help")}, 0, "--stop-on-error"},
-        UsageCase{"DescribeHelp", {QStringLiteral("--describe"), QStringLiteral("--help")}, 0, "--describe=text"},
-        UsageCase{"NoTable", {}, 2, "no table given"},
-        UsageCase{"PdfAndPrinter",
-                  {QStringLiteral("-o"), QStringLiteral("x"), QStringLiteral("-P"), QStringLiteral("y"),
-                   QStringLiteral("T.DB")},
-                  2,
-                  "exclude each other"},
-        UsageCase{"UnknownOption", {QStringLiteral("--bogus"), QStringLiteral("T.DB")}, 2, "bogus"},
-        UsageCase{"UnknownPrinter",
-                  {QStringLiteral("-P"), QStringLiteral("no-such-printer-quarvel"), QStringLiteral("T.DB")},
-                  1,
-                  "no printer named"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
