@@ -10,14 +10,18 @@
 #include <exception>
 #include <string>
 
-#include "report/print_font.h"
 #include "app/printer_icon.h"
 #include "app/printer_setup_dialog.h"
 #include "app/tool_tip_switch.h"
+#include "report/print_font.h"
 #include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_writes.h"
 #include "ui_config_dialog.h"
 
 namespace {
+
+namespace keys = settings::keys;
 
 constexpr int kFirstFontSize = 5;
 constexpr int kLastFontSize = 20;
@@ -77,8 +81,7 @@ void TForm_QelvarCfg::FormCreate() {
 
 void TForm_QelvarCfg::LoadSettings() {
     for (std::size_t i = 0; i < kFieldColumnCount; ++i) {
-        const std::int32_t slot =
-            settings.ReadNumber("Order", kFieldColumns[i].orderKey, kFieldColumns[i].defaultPosition);
+        const std::int32_t slot = settings.ReadNumber(kFieldColumns[i].order);
         // Hand-edited slots may lie anywhere; the arithmetic wraps as the 16-bit positions do.
         const std::int16_t left = Low16(static_cast<std::uint32_t>(slot) * static_cast<std::uint32_t>(ColumnSlotStep) +
                                         static_cast<std::uint32_t>(ColumnSlotLeft));
@@ -89,20 +92,20 @@ void TForm_QelvarCfg::LoadSettings() {
     const int sizeIndex = ui->ComboBoxFontSize->findText(QString::number(printFont.size), Qt::MatchFixedString);
     ui->ComboBoxFontSize->setCurrentIndex(sizeIndex < 0 ? 0 : sizeIndex);
 
-    ui->CheckBoxPrintPageNr->setChecked(settings.ReadFlag("Options", "PrintPageNr", true));
-    ui->CheckBoxPrintDate->setChecked(settings.ReadFlag("Options", "PrintDate", true));
-    ui->CheckBoxPrintGrid->setChecked(settings.ReadFlag("Options", "PrintGrid", true));
-    ui->CheckBoxZebraPattern->setChecked(settings.ReadFlag("Options", "PrintZebraPattern", true));
-    ui->CheckBoxHeader->setChecked(settings.ReadFlag("Options", "PrintHeader", true));
-    ui->CheckBoxSecIndexes->setChecked(settings.ReadFlag("Options", "SecondaryIndex", true));
-    ui->CheckBoxShowHints->setChecked(settings.ReadFlag("Options", "ShowHints", true));
+    ui->CheckBoxPrintPageNr->setChecked(settings.ReadFlag(keys::kPrintPageNr));
+    ui->CheckBoxPrintDate->setChecked(settings.ReadFlag(keys::kPrintDate));
+    ui->CheckBoxPrintGrid->setChecked(settings.ReadFlag(keys::kPrintGrid));
+    ui->CheckBoxZebraPattern->setChecked(settings.ReadFlag(keys::kPrintZebraPattern));
+    ui->CheckBoxHeader->setChecked(settings.ReadFlag(keys::kPrintHeader));
+    ui->CheckBoxSecIndexes->setChecked(settings.ReadFlag(keys::kSecondaryIndex));
+    ui->CheckBoxShowHints->setChecked(settings.ReadFlag(keys::kShowHints));
 
-    const bool portrait = settings.ReadFlag("Options", "Portrait", true);
+    const bool portrait = settings.ReadFlag(keys::kPortrait);
     ui->RadioPortrait->setChecked(portrait);
     ui->RadioLandscape->setChecked(!portrait);
 
     // The default "10%" matches no item, so an absent key also shows the second item, "10 %".
-    const QString shading = QString::fromStdString(settings.ReadText("Options", "ColorZebraPattern", "10%"));
+    const QString shading = QString::fromStdString(settings.ReadText(keys::kColorZebraPattern));
     const int shadingIndex = ui->ComboBoxZebraShading->findText(shading, Qt::MatchFixedString);
     ui->ComboBoxZebraShading->setCurrentIndex(shadingIndex < 0 ? 1 : shadingIndex);
 }
@@ -119,27 +122,30 @@ int TForm_QelvarCfg::FontNameIndex() const {
 void TForm_QelvarCfg::SaveSettings() {
     printFont.name = ui->ComboBoxFontName->currentText().left(kMaxTextLength);
     printFont.size = ui->ComboBoxFontSize->currentText().toInt();
-    settings.WriteText("FONT", "Name", printFont.name.toStdString());
-    settings.WriteNumber("FONT", "Size", printFont.size);
+    SettingsWrites writes;
+    writes.WriteText(keys::kFontName, printFont.name.toStdString());
+    writes.WriteNumber(keys::kFontSize, printFont.size);
 
     for (std::size_t i = 0; i < kFieldColumnCount; ++i) {
         const std::int16_t offset = Low16(static_cast<std::uint32_t>(columnPanels[i]->x() - ColumnSlotLeft));
-        settings.WriteNumber("Order", kFieldColumns[i].orderKey, offset / ColumnSlotStep);
+        writes.WriteNumber(kFieldColumns[i].order, offset / ColumnSlotStep);
     }
 
-    settings.WriteFlag("Options", "PrintDate", ui->CheckBoxPrintDate->isChecked());
-    settings.WriteFlag("Options", "PrintPageNr", ui->CheckBoxPrintPageNr->isChecked());
-    settings.WriteFlag("Options", "PrintGrid", ui->CheckBoxPrintGrid->isChecked());
-    settings.WriteFlag("Options", "PrintHeader", ui->CheckBoxHeader->isChecked());
-    settings.WriteFlag("Options", "PrintZebraPattern", ui->CheckBoxZebraPattern->isChecked());
-    settings.WriteFlag("Options", "SecondaryIndex", ui->CheckBoxSecIndexes->isChecked());
-    settings.WriteFlag("Options", "Portrait", ui->RadioPortrait->isChecked());
-    settings.WriteFlag("Options", "ShowHints", ui->CheckBoxShowHints->isChecked());
-    settings.WriteText("Options", "ColorZebraPattern", ui->ComboBoxZebraShading->currentText().toStdString());
+    writes.WriteFlag(keys::kPrintDate, ui->CheckBoxPrintDate->isChecked());
+    writes.WriteFlag(keys::kPrintPageNr, ui->CheckBoxPrintPageNr->isChecked());
+    writes.WriteFlag(keys::kPrintGrid, ui->CheckBoxPrintGrid->isChecked());
+    writes.WriteFlag(keys::kPrintHeader, ui->CheckBoxHeader->isChecked());
+    writes.WriteFlag(keys::kPrintZebraPattern, ui->CheckBoxZebraPattern->isChecked());
+    writes.WriteFlag(keys::kSecondaryIndex, ui->CheckBoxSecIndexes->isChecked());
+    writes.WriteFlag(keys::kPortrait, ui->RadioPortrait->isChecked());
+    writes.WriteFlag(keys::kShowHints, ui->CheckBoxShowHints->isChecked());
+    writes.WriteText(keys::kColorZebraPattern, ui->ComboBoxZebraShading->currentText().toStdString());
+    // One replacement of the file: a refused one leaves the file as it was, never half saved.
+    settings.WriteAll(writes);
 }
 
 void TForm_QelvarCfg::OKButtonClick() {
-    // A refused write stops the saving there, but the dialog closes all the same.
+    // A refused save writes nothing, but the dialog closes all the same.
     QString failure;
     try {
         SaveSettings();

@@ -6,20 +6,21 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
+#include "app/config_dialog.h"
 #include "app/continue_prompt_box.h"
 #include "app/current_printer.h"
 #include "app/directory_error.h"
 #include "app/general_error_handler.h"
+#include "app/printer_setup_dialog.h"
 #include "app/qt_report_ui.h"
 #include "app/screen_centre.h"
 #include "app/wildcard_match.h"
-#include "passwords/password_dialog.h"
 #include "passwords/keychain_secret_store.h"
+#include "passwords/password_dialog.h"
 #include "passwords/password_input_prompt.h"
 #include "report/structure_report.h"
-#include "app/config_dialog.h"
-#include "app/printer_setup_dialog.h"
 #include "settings/settings_file.h"
+#include "settings/settings_keys.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -121,7 +122,7 @@ void TForm_PrintTable::showEvent(QShowEvent* event) {
 void TForm_PrintTable::FormCreate() {
     aliasBitmap = QIcon(QStringLiteral(":/app/images/bdealias.xpm"));
     settingsFile = std::make_unique<SettingsFile>(SettingsFile::DefaultPath());
-    hintSwitch.SetShown(settingsFile->ReadFlag("Options", "ShowHints", true));
+    hintSwitch.SetShown(settingsFile->ReadFlag(settings::keys::kShowHints));
     printFont = PrintFont::Read(*settingsFile);
 
     session.LoadAliases(engine::Session::DefaultAliasesFile());
@@ -135,7 +136,7 @@ void TForm_PrintTable::FormCreate() {
     }
 
     setWindowTitle(QStringLiteral("Quarvel V1.6"));
-    const std::string lastDirectory = settingsFile->ReadText("System", "LastDirectory", "");
+    const std::string lastDirectory = settingsFile->ReadText(settings::keys::kLastDirectory);
     if (!lastDirectory.empty()) ui->DirectoryListBox1->SetDirectory(QString::fromStdString(lastDirectory));
 
     // Last: the kept passwords go to the session; a protected table whose password is not among them is
@@ -151,7 +152,7 @@ void TForm_PrintTable::FormCreate() {
 void TForm_PrintTable::FormDestroy() {
     report.reset();  // closes its table
     if (settingsFile)
-        settingsFile->WriteText("System", "LastDirectory", ui->DirectoryListBox1->Directory().toStdString());
+        settingsFile->WriteText(settings::keys::kLastDirectory, ui->DirectoryListBox1->Directory().toStdString());
 }
 
 void TForm_PrintTable::DriveComboBox1Change() {

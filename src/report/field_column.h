@@ -5,27 +5,28 @@
 #include <array>
 #include <cstddef>
 
+#include "settings/settings_keys.h"
+
 enum class FieldColumn { Number, Name, Type, Size, MinVal, MaxVal, DefVal, Index };
 
 inline constexpr std::size_t kFieldColumnCount = 8;
 
 struct FieldColumnInfo {
     FieldColumn column;
-    const char* orderKey;  // key in settings section "Order"
-    int defaultPosition;
-    int width;  // in column units; the eight add up to the table's 30
+    settings::NumberKey order;  // the key that holds the column's slot
+    int width;                  // in column units; the eight add up to the table's 30
     const char* caption;
 };
 
 inline constexpr std::array<FieldColumnInfo, kFieldColumnCount> kFieldColumns{{
-    {FieldColumn::Number, "Number", 0, 2, "No."},
-    {FieldColumn::Name, "Name", 1, 5, "Name"},
-    {FieldColumn::Type, "Type", 2, 4, "Type"},
-    {FieldColumn::Size, "Size", 3, 2, "Size"},
-    {FieldColumn::MinVal, "MinVal", 4, 5, "Min.Val"},
-    {FieldColumn::MaxVal, "MaxVal", 5, 5, "Max.Val"},
-    {FieldColumn::DefVal, "DefVal", 6, 5, "Default"},
-    {FieldColumn::Index, "Index", 7, 2, "Index"},
+    {FieldColumn::Number, settings::keys::kOrderNumber, 2, "No."},
+    {FieldColumn::Name, settings::keys::kOrderName, 5, "Name"},
+    {FieldColumn::Type, settings::keys::kOrderType, 4, "Type"},
+    {FieldColumn::Size, settings::keys::kOrderSize, 2, "Size"},
+    {FieldColumn::MinVal, settings::keys::kOrderMinVal, 5, "Min.Val"},
+    {FieldColumn::MaxVal, settings::keys::kOrderMaxVal, 5, "Max.Val"},
+    {FieldColumn::DefVal, settings::keys::kOrderDefVal, 5, "Default"},
+    {FieldColumn::Index, settings::keys::kOrderIndex, 2, "Index"},
 }};
 
 inline constexpr int kTableUnits = 30;

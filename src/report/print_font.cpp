@@ -6,7 +6,7 @@
 
 PrintFont PrintFont::Read(const SettingsFile& settings) {
     PrintFont font;
-    font.name = QString::fromStdString(settings.ReadText("FONT", "Name", "Arial"));
-    font.size = static_cast<std::int16_t>(settings.ReadNumber("FONT", "Size", 10));
+    font.name = QString::fromStdString(settings.ReadText(settings::keys::kFontName));
+    font.size = static_cast<std::int16_t>(settings.ReadNumber(settings::keys::kFontSize));
     return font;
 }

@@ -3,12 +3,13 @@
 #include <QFile>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "engine/errors.h"
 #include "engine/table.h"
+#include "report/field_texts.h"
 #include "report/print_options.h"
 #include "settings/settings_file.h"
-#include "report/field_texts.h"
 
 namespace {
 
@@ -17,7 +18,22 @@ const QString kAnalyzeFailed = QStringLiteral("Unable to analyze table to print!
 const QString kPrintFailed = QStringLiteral("Error printing table structure!\r\n");
 const QString kReadFailed = QStringLiteral("Error reading table structure!\r\n");
 
+namespace keys = settings::keys;
+
 constexpr qsizetype kZebraPatternMaxLength = 5;
+
+// The write-backs of a run store a key's default, but leave the file alone when it already holds that very
+// text: a settings write is an atomic replacement of the whole file, too costly to repeat for every table of
+// a batch.
+void StoreDefault(SettingsFile& file, const settings::NumberKey& key) {
+    if (file.ReadText(key.section, key.name, "") != std::to_string(key.defaultValue)) {
+        file.WriteNumber(key, key.defaultValue);
+    }
+}
+
+void StoreDefault(SettingsFile& file, const settings::TextKey& key) {
+    if (file.ReadText(key.section, key.name, "") != key.defaultText) file.WriteText(key, key.defaultText);
+}
 
 // Marks a run as going on for as long as it lasts, however it ends.
 class RunningGuard {
@@ -98,8 +114,8 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     }
 
     ReadPrintOptions();
-    printer->SetOrientation(settings.ReadFlag("Options", "Portrait", true) ? printing::Orientation::Portrait
-                                                                           : printing::Orientation::Landscape);
+    printer->SetOrientation(settings.ReadFlag(keys::kPortrait) ? printing::Orientation::Portrait
+                                                               : printing::Orientation::Landscape);
     context.RowSpacing = context.PrintGrid ? 25 : 5;
 
     try {
@@ -124,28 +140,24 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
 }
 
 void StructureReport::ReadPrintOptions() {
-    context.PrintPageNr = settings.ReadFlag("Options", "PrintPageNr", true);
-    context.PrintDate = settings.ReadFlag("Options", "PrintDate", true);
-    context.PrintGrid = settings.ReadFlag("Options", "PrintGrid", true);
-    context.PrintHeader = settings.ReadFlag("Options", "PrintHeader", true);
-    context.SecondaryIndex = settings.ReadFlag("Options", "SecondaryIndex", true);
-    context.PrintZebraPattern = settings.ReadFlag("Options", "PrintZebraPattern", true);
+    context.PrintPageNr = settings.ReadFlag(keys::kPrintPageNr);
+    context.PrintDate = settings.ReadFlag(keys::kPrintDate);
+    context.PrintGrid = settings.ReadFlag(keys::kPrintGrid);
+    context.PrintHeader = settings.ReadFlag(keys::kPrintHeader);
+    context.SecondaryIndex = settings.ReadFlag(keys::kSecondaryIndex);
+    context.PrintZebraPattern = settings.ReadFlag(keys::kPrintZebraPattern);
 
-    const std::int32_t firstFieldNumber = settings.ReadNumber("Options", "OffsetFirstField", 0);
+    const std::int32_t firstFieldNumber = settings.ReadNumber(keys::kOffsetFirstField);
     context.FirstFieldNumber = static_cast<std::int16_t>(firstFieldNumber);
-    // The write-backs leave the file alone when it already holds that very text: a settings write is an
-    // atomic replacement of the whole file, too costly to repeat for every table of a batch.
-    if (firstFieldNumber == 0 && settings.ReadText("Options", "OffsetFirstField", "") != "0") {
-        settings.WriteNumber("Options", "OffsetFirstField", 0);
-    }
+    if (firstFieldNumber == keys::kOffsetFirstField.defaultValue) StoreDefault(settings, keys::kOffsetFirstField);
 
     context.ZebraPatternText =
-        QString::fromStdString(settings.ReadText("Options", "ColorZebraPattern", "10%")).left(kZebraPatternMaxLength);
+        QString::fromStdString(settings.ReadText(keys::kColorZebraPattern)).left(kZebraPatternMaxLength);
     context.ZebraGrey = ZebraGreyFromText(context.ZebraPatternText);
 
-    context.IndexMarker = FirstCharacter(QString::fromStdString(settings.ReadText("Options", "IndexChar", "*")));
-    if (context.IndexMarker == u"*" && settings.ReadText("Options", "IndexChar", "") != "*") {
-        settings.WriteText("Options", "IndexChar", "*");
+    context.IndexMarker = FirstCharacter(QString::fromStdString(settings.ReadText(keys::kIndexChar)));
+    if (context.IndexMarker == QString::fromUtf8(keys::kIndexChar.defaultText)) {
+        StoreDefault(settings, keys::kIndexChar);
     }
 }
 
@@ -173,7 +185,7 @@ void StructureReport::PrintReport() {
     }
 
     fieldTexts = std::make_unique<report::FieldTexts>(*context.TablePrn, context.FieldDescs,
-                                                         context.TableProps.validityCheckCount);
+                                                      context.TableProps.validityCheckCount);
     geometry =
         ComputeVerticalGeometry(canvas->TextHeight(QStringLiteral("Dummy")), context.RowSpacing, printer->PageHeight(),
                                 context.PrintHeader, static_cast<int>(context.TablePrn->Fields().size()));
@@ -194,8 +206,7 @@ void StructureReport::PrintReport() {
 
 void StructureReport::ReadColumnOrder() {
     for (const auto& column : kFieldColumns) {
-        context.ColumnOrder[ColumnSlot(column.column)] =
-            static_cast<std::int16_t>(settings.ReadNumber("Order", column.orderKey, column.defaultPosition));
+        context.ColumnOrder[ColumnSlot(column.column)] = static_cast<std::int16_t>(settings.ReadNumber(column.order));
     }
 }
 

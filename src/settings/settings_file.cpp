@@ -11,6 +11,7 @@
 #include "settings/ini_document.h"
 #include "settings/profile_text.h"
 #include "settings/settings_integer.h"
+#include "settings/settings_writes.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +22,6 @@ constexpr std::size_t kMaxValueCharacters = 255;
 
 std::string ValueText(std::string_view storedValue) {
     return settings::FirstCharacters(settings::ToUtf8(storedValue), kMaxValueCharacters);
-}
-
-// A line break inside a value would start a new line of the file, that is, a key or section of its own;
-// the value ends there instead.
-std::string_view SingleLine(std::string_view text) {
-    return text.substr(0, text.find_first_of("\r\n"));
 }
 
 settings::IniDocument LoadForReading(const std::string& path) {
@@ -56,8 +51,8 @@ fs::path WriteTarget(const std::string& path) {
     return path;
 }
 
-// Applies one edit to the file on disk. The file is read afresh, so that edits made by hand or by another
-// copy of the program in the meantime are kept.
+// Replaces the file on disk by what the edit makes of its bytes. The file is read afresh, so that edits made
+// by hand or by another copy of the program in the meantime are kept.
 template <typename Edit>
 void EditFile(const std::string& path, Edit edit) {
     const fs::path target = WriteTarget(path);
@@ -65,9 +60,7 @@ void EditFile(const std::string& path, Edit edit) {
     // Replacing a file that exists but cannot be read would lose everything in it.
     if (current.state == settings::FileContents::State::Unreadable) throw ESettingsWriteError(path);
 
-    settings::IniDocument document(current.bytes);
-    edit(document);
-    const std::string bytes = document.Bytes();
+    const std::string bytes = edit(current.bytes);
     if (bytes == current.bytes) return;
 
     std::error_code error;
@@ -99,7 +92,9 @@ std::string SettingsFile::ReadText(const std::string& section, const std::string
 }
 
 void SettingsFile::WriteText(const std::string& section, const std::string& key, const std::string& text) {
-    EditFile(path_, [&](settings::IniDocument& document) { document.SetValue(section, key, SingleLine(text)); });
+    SettingsWrites write;
+    write.WriteText(section, key, text);
+    WriteAll(write);
 }
 
 std::int32_t SettingsFile::ReadNumber(const std::string& section, const std::string& key,
@@ -108,7 +103,9 @@ std::int32_t SettingsFile::ReadNumber(const std::string& section, const std::str
 }
 
 void SettingsFile::WriteNumber(const std::string& section, const std::string& key, std::int32_t value) {
-    WriteText(section, key, std::to_string(value));
+    SettingsWrites write;
+    write.WriteNumber(section, key, value);
+    WriteAll(write);
 }
 
 bool SettingsFile::ReadFlag(const std::string& section, const std::string& key, bool defaultValue) const {
@@ -116,7 +113,9 @@ bool SettingsFile::ReadFlag(const std::string& section, const std::string& key, 
 }
 
 void SettingsFile::WriteFlag(const std::string& section, const std::string& key, bool value) {
-    WriteText(section, key, value ? "1" : "0");
+    SettingsWrites write;
+    write.WriteFlag(section, key, value);
+    WriteAll(write);
 }
 
 std::vector<std::string> SettingsFile::ReadSectionEntries(const std::string& section) const {
@@ -130,5 +129,23 @@ std::vector<std::string> SettingsFile::ReadSectionEntries(const std::string& sec
 }
 
 void SettingsFile::DeleteSection(const std::string& section) {
-    EditFile(path_, [&](settings::IniDocument& document) { document.RemoveSection(section); });
+    EditFile(path_, [&](const std::string& bytes) {
+        settings::IniDocument document(bytes);
+        document.RemoveSection(section);
+        return document.Bytes();
+    });
+}
+
+void SettingsFile::WriteAll(const SettingsWrites& writes) {
+    EditFile(path_, [&](std::string bytes) {
+        // Each write edits the bytes the one before it left, as a separate write would find them in the file.
+        // Editing one document throughout is not the same: a file of one line ending in a lone CR reads back
+        // as a CR LF file once a line follows it, and new lines then end in CR LF.
+        for (const SettingsWrites::Write& write : writes.Writes()) {
+            settings::IniDocument document(bytes);
+            document.SetValue(write.section, write.key, write.value);
+            bytes = document.Bytes();
+        }
+        return bytes;
+    });
 }

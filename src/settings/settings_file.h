@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_keys.h"
+
+class SettingsWrites;
+
 // Raised when the file system refuses a write: "Unable to write to <file>".
 class ESettingsWriteError : public std::runtime_error {
   public:
@@ -32,6 +36,21 @@ class SettingsFile {
     // "key=value" for every key of the section with a non-empty value, in file order, each key once.
     std::vector<std::string> ReadSectionEntries(const std::string& section) const;
     void DeleteSection(const std::string& section);
+
+    // The same operations on a key defined with its section and default.
+    std::string ReadText(const settings::TextKey& key) const {
+        return ReadText(key.section, key.name, key.defaultText);
+    }
+    std::int32_t ReadNumber(const settings::NumberKey& key) const {
+        return ReadNumber(key.section, key.name, key.defaultValue);
+    }
+    bool ReadFlag(const settings::FlagKey& key) const { return ReadFlag(key.section, key.name, key.defaultValue); }
+    void WriteText(const settings::TextKey& key, const std::string& text) { WriteText(key.section, key.name, text); }
+    void WriteNumber(const settings::NumberKey& key, std::int32_t value) { WriteNumber(key.section, key.name, value); }
+
+    // Every write in one replacement of the file, with the bytes the writes one by one would have left;
+    // when the file system refuses, ESettingsWriteError and the file stays as it was.
+    void WriteAll(const SettingsWrites& writes);
 
   private:
     std::string path_;

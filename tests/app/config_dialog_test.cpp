@@ -59,7 +59,7 @@ TEST_F(ConfigurationDialog, FirstSaveBuildsTheFileInWriteOrder) {
     EXPECT_EQ(SettingsLayout(), expected);
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
     for (int column = 0; column < 8; ++column) {
-        EXPECT_EQ(settings.ReadNumber("Order", kFieldColumns[column].orderKey, -1), column);
+        EXPECT_EQ(settings.ReadNumber("Order", kFieldColumns[column].order.name, -1), column);
     }
     EXPECT_EQ(settings.ReadText("Options", "PrintGrid", ""), "1");
     EXPECT_EQ(settings.ReadText("Options", "Portrait", ""), "1");
@@ -170,7 +170,7 @@ TEST_F(ConfigurationDialog, DraggingIndexedOntoNumberSwapsThemAndSaveWritesTheSl
     EXPECT_EQ(settings.ReadNumber("Order", "Index", -1), 0);
     EXPECT_EQ(settings.ReadNumber("Order", "Number", -1), 7);
     for (int column = 1; column < 7; ++column) {
-        EXPECT_EQ(settings.ReadNumber("Order", kFieldColumns[column].orderKey, -1), column);
+        EXPECT_EQ(settings.ReadNumber("Order", kFieldColumns[column].order.name, -1), column);
     }
 }
 
