@@ -1,4 +1,5 @@
-// A write the file system refuses raises "Unable to write to <file>" and leaves the old file as it was.
+// A write the file system refuses raises "Unable to write to <file>" and leaves the old file as it was; so does a
+// refused replacement that holds several writes, which then writes none of them.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,9 @@
 
 #include "case_name.h"
 #include "scratch_directory.h"
-#include "settings_bytes.h"
 #include "settings/settings_file.h"
+#include "settings/settings_writes.h"
+#include "settings_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +75,12 @@ TEST_P(RefusedWriteTest, RaisesTheErrorAndKeepsTheOldFile) {
     const std::string listing = FolderListing(folder.Path());
 
     SettingsFile settings(setup.settingsPath);
+    SettingsWrites several;
+    several.WriteText("FONT", "Name", "Courier");
+    several.WriteFlag("Options", "PrintGrid", false);
     std::vector<std::pair<const char*, std::function<void()>>> writes = {
-        {"WriteText", [&] { settings.WriteText("Options", "PrintGrid", "0"); }}};
+        {"WriteText", [&] { settings.WriteText("Options", "PrintGrid", "0"); }},
+        {"WriteAll", [&] { settings.WriteAll(several); }}};
     if (setup.settingsFileExists) writes.emplace_back("DeleteSection", [&] { settings.DeleteSection("Passwords"); });
 
     for (const auto& [operation, write] : writes) {
