@@ -1,6 +1,7 @@
 #pragma once
 
-// The settings file: an INI file read and written key by key, with no copy held in memory.
+// The settings file: an INI file read and written key by key (or several keys in one replacement of the file),
+// with no copy held in memory.
 
 #include <cstdint>
 #include <stdexcept>
