@@ -4,9 +4,9 @@
 
 #include "cli/describe_json.h"
 #include "cli/describe_text.h"
-#include "cli/described_table.h"
 #include "cli/exit_status.h"
 #include "cli/password_input.h"
+#include "engine/described_table.h"
 #include "engine/errors.h"
 #include "engine/table.h"
 #include "passwords/kept_passwords_prompt.h"
@@ -39,19 +39,16 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
         session, [] { return passwords::ReadKeptPasswords(SettingsFile(SettingsFile::DefaultPath())); },
         std::move(askUser)));
 
-    std::vector<DescribedTable> tables;
+    std::vector<DescribeEntry> tables;
     bool anyFailed = false;
     for (const std::string& file : options.tables) {
         lastAnswer.reset();
         try {
             const auto table = engine::Table::Open(file, session, engine::OpenOptions{options.verify});
-            tables.push_back(Describe(file, *table));
+            tables.push_back({file, engine::Describe(*table), {}});
             if (lastAnswer) session.AddPassword(*lastAnswer);
         } catch (const engine::EDatabaseError& error) {
-            DescribedTable failed;
-            failed.file = file;
-            failed.error = error.what();
-            tables.push_back(std::move(failed));
+            tables.push_back({file, std::nullopt, error.what()});
             // Also on standard error, where a person at the terminal looks for failures, as when printing.
             err << "quarvel-print: " << file << ": " << error.what() << "\n";
             anyFailed = true;

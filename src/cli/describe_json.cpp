@@ -1,7 +1,9 @@
 #include "cli/describe_json.h"
 
-#include <charconv>
 #include <string>
+#include <variant>
+
+#include "cli/check_value_text.h"
 
 namespace cli {
 
@@ -44,25 +46,12 @@ std::string Bool(bool flag) {
     return flag ? "true" : "false";
 }
 
-std::string NumberText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string ValueText(const DescribedValue& value) {
-    switch (value.kind) {
-        case DescribedValue::Kind::Boolean:
-            return Bool(value.boolean);
-        case DescribedValue::Kind::Integer:
-            return std::to_string(value.integer);
-        case DescribedValue::Kind::Number:
-            return NumberText(value.number);
-        case DescribedValue::Kind::Text:
-            return Quoted(value.text);
-        default:
-            return "null";
-    }
+// Booleans and numbers stand bare, dates, times and texts as strings.
+std::string ValueJson(const engine::CheckValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) return "null";
+    const bool bare = std::holds_alternative<bool>(value) || std::holds_alternative<std::int64_t>(value) ||
+                      std::holds_alternative<double>(value);
+    return bare ? CheckValueText(value) : Quoted(CheckValueText(value));
 }
 
 // Writes "key": value pairs of one object, one per line at the given indentation.
@@ -94,26 +83,24 @@ std::vector<std::string> WarningTexts(const std::vector<engine::Warning>& warnin
     return texts;
 }
 
-std::string FieldObject(const DescribedField& field) {
+std::string FieldObject(const engine::DescribedField& field) {
     const auto& d = field.descriptor;
-    return "{\"name\": " + Quoted(field.name) + ", \"type\": " + Quoted(field.type) +
+    return "{\"name\": " + Quoted(field.name) + ", \"type\": " + Quoted(field.typeName) +
            ", \"size\": " + std::to_string(field.size) + ", \"engineType\": " + std::to_string(d.engineType) +
            ", \"subType\": " + std::to_string(d.subType) + ", \"units1\": " + std::to_string(d.units1) +
            ", \"units2\": " + std::to_string(d.units2) + ", \"required\": " + Bool(field.required) +
-           ", \"min\": " + ValueText(field.minimum) + ", \"max\": " + ValueText(field.maximum) +
-           ", \"default\": " + ValueText(field.defaultValue) + ", \"indexed\": " + Bool(field.indexed) + "}";
+           ", \"min\": " + ValueJson(field.minimum) + ", \"max\": " + ValueJson(field.maximum) +
+           ", \"default\": " + ValueJson(field.defaultValue) + ", \"indexed\": " + Bool(field.indexed) + "}";
 }
 
-std::string IndexObject(const DescribedIndex& index) {
-    const auto& def = index.definition;
-    const std::string expression = def.expression.empty() ? "null" : Quoted(def.expression);
-    const std::string filter = def.filter.empty() ? "null" : Quoted(def.filter);
-    return "{\"name\": " + Quoted(def.name) + ", \"fields\": " + StringArray(index.fields) +
-           ", \"expression\": " + expression + ", \"primary\": " + Bool(def.options & engine::kIndexPrimary) +
-           ", \"unique\": " + Bool(def.options & engine::kIndexUnique) +
-           ", \"descending\": " + Bool(def.options & engine::kIndexDescending) +
-           ", \"caseInsensitive\": " + Bool(def.options & engine::kIndexCaseInsensitive) +
-           ", \"maintained\": " + Bool(def.maintained) + ", \"filter\": " + filter + "}";
+std::string IndexObject(const engine::DescribedIndex& index) {
+    const std::string expression = index.expression.empty() ? "null" : Quoted(index.expression);
+    const std::string filter = index.filter.empty() ? "null" : Quoted(index.filter);
+    return "{\"name\": " + Quoted(index.name) + ", \"fields\": " + StringArray(index.fields) +
+           ", \"expression\": " + expression + ", \"primary\": " + Bool(index.primary) +
+           ", \"unique\": " + Bool(index.unique) + ", \"descending\": " + Bool(index.descending) +
+           ", \"caseInsensitive\": " + Bool(index.caseInsensitive) + ", \"maintained\": " + Bool(index.maintained) +
+           ", \"filter\": " + filter + "}";
 }
 
 template <class T, class F>
@@ -124,27 +111,28 @@ std::string ObjectArray(const std::vector<T>& items, F toJson) {
     return out + "\n    ]";
 }
 
-void WriteTable(const DescribedTable& table, std::ostream& out) {
+void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     ObjectWriter object(out, 2);
-    object.Member("file", Quoted(table.file));
-    if (!table.error.empty()) {
-        object.Member("error", Quoted(table.error));
+    object.Member("file", Quoted(entry.file));
+    if (!entry.table) {
+        object.Member("error", Quoted(entry.error));
         object.End();
         return;
     }
-    const auto& p = table.properties;
-    object.Member("tableType", Quoted(p.tableType));
-    object.Member("languageDriver", table.languageDriver ? Quoted(table.languageDriver->name) : "null");
-    object.Member("codePage", table.languageDriver ? std::to_string(table.languageDriver->codePage) : "null");
-    object.Member("recordCount", std::to_string(table.recordCount));
-    object.Member("physicalRecordSize", std::to_string(p.physicalRecordSize));
-    object.Member("logicalRecordSize", std::to_string(p.logicalRecordSize));
-    object.Member("blockSizeKB", std::to_string(p.blockSizeKB));
-    object.Member("primaryKeySize", std::to_string(p.primaryKeySize));
-    object.Member("passwordCount", std::to_string(p.passwordCount));
-    object.Member("protected", Bool(p.passwordCount > 0));
-    object.Member("uniDirectional", Bool(p.uniDirectional != 0));
-    object.Member("strictIntegrity", Bool(p.strictIntegrity != 0));
+    const engine::DescribedTable& table = *entry.table;
+    const engine::TableFacts& facts = table.facts;
+    object.Member("tableType", Quoted(facts.type));
+    object.Member("languageDriver", facts.languageDriver ? Quoted(facts.languageDriver->name) : "null");
+    object.Member("codePage", facts.languageDriver ? std::to_string(facts.languageDriver->codePage) : "null");
+    object.Member("recordCount", std::to_string(facts.recordCount));
+    object.Member("physicalRecordSize", std::to_string(facts.physicalRecordSize));
+    object.Member("logicalRecordSize", std::to_string(facts.logicalRecordSize));
+    object.Member("blockSizeKB", std::to_string(facts.blockSizeKB));
+    object.Member("primaryKeySize", std::to_string(facts.primaryKeySize));
+    object.Member("passwordCount", std::to_string(facts.passwordCount));
+    object.Member("protected", Bool(facts.passwordCount > 0));
+    object.Member("uniDirectional", Bool(facts.uniDirectional));
+    object.Member("strictIntegrity", Bool(facts.strictIntegrity));
     object.Member("warnings", StringArray(WarningTexts(table.warnings)));
     object.Member("fields", ObjectArray(table.fields, FieldObject));
     object.Member("indexes", ObjectArray(table.indexes, IndexObject));
@@ -153,7 +141,7 @@ void WriteTable(const DescribedTable& table, std::ostream& out) {
 
 }  // namespace
 
-void WriteJson(const std::vector<DescribedTable>& tables, std::ostream& out) {
+void WriteJson(const std::vector<DescribeEntry>& tables, std::ostream& out) {
     out << "[";
     for (std::size_t i = 0; i < tables.size(); ++i) {
         out << (i ? ",\n  " : "\n  ");

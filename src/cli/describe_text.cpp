@@ -1,8 +1,9 @@
 #include "cli/describe_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
+
+#include "cli/check_value_text.h"
 
 namespace cli {
 
@@ -12,24 +13,6 @@ using Row = std::vector<std::string>;
 
 std::string YesNo(bool flag) {
     return flag ? "Yes" : "No";
-}
-
-std::string ValueText(const DescribedValue& value) {
-    switch (value.kind) {
-        case DescribedValue::Kind::Boolean:
-            return value.boolean ? "true" : "false";
-        case DescribedValue::Kind::Integer:
-            return std::to_string(value.integer);
-        case DescribedValue::Kind::Number: {
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.number);
-            return std::string(buffer, result.ptr);
-        }
-        case DescribedValue::Kind::Text:
-            return value.text;
-        default:
-            return "";
-    }
 }
 
 // Display width of UTF-8 text: one column per character.
@@ -55,35 +38,37 @@ void WriteColumns(const std::vector<Row>& rows, std::ostream& out) {
     }
 }
 
-void WriteTable(const DescribedTable& table, std::ostream& out) {
-    out << "Table: " << table.file << "\n";
-    if (!table.error.empty()) {
-        out << "  Error: " << table.error << "\n";
+void WriteTable(const DescribeEntry& entry, std::ostream& out) {
+    out << "Table: " << entry.file << "\n";
+    if (!entry.table) {
+        out << "  Error: " << entry.error << "\n";
         return;
     }
-    const auto& p = table.properties;
-    const std::string driver = table.languageDriver ? table.languageDriver->name + " (code page " +
-                                                          std::to_string(table.languageDriver->codePage) + ")"
-                                                    : "Unknown";
-    WriteColumns({{"Table type:", p.tableType},
+    const engine::DescribedTable& table = *entry.table;
+    const engine::TableFacts& f = table.facts;
+    const std::string driver =
+        f.languageDriver ? f.languageDriver->name + " (code page " + std::to_string(f.languageDriver->codePage) + ")"
+                         : "Unknown";
+    WriteColumns({{"Table type:", f.type},
                   {"Language driver:", driver},
-                  {"Records:", std::to_string(table.recordCount)},
-                  {"Record size:", std::to_string(p.physicalRecordSize) + " physical, " +
-                                       std::to_string(p.logicalRecordSize) + " logical"},
-                  {"Block size:", std::to_string(p.blockSizeKB) + " KB"},
-                  {"Primary key size:", std::to_string(p.primaryKeySize)},
-                  {"Passwords:", std::to_string(p.passwordCount) + (p.passwordCount > 0 ? " (protected)" : "")},
-                  {"Uni-directional:", YesNo(p.uniDirectional != 0)},
-                  {"Strict integrity:", YesNo(p.strictIntegrity != 0)}},
+                  {"Records:", std::to_string(f.recordCount)},
+                  {"Record size:", std::to_string(f.physicalRecordSize) + " physical, " +
+                                       std::to_string(f.logicalRecordSize) + " logical"},
+                  {"Block size:", std::to_string(f.blockSizeKB) + " KB"},
+                  {"Primary key size:", std::to_string(f.primaryKeySize)},
+                  {"Passwords:", std::to_string(f.passwordCount) + (f.passwordCount > 0 ? " (protected)" : "")},
+                  {"Uni-directional:", YesNo(f.uniDirectional)},
+                  {"Strict integrity:", YesNo(f.strictIntegrity)}},
                  out);
     for (const auto& warning : table.warnings) out << "  Warning: " << warning.Text() << "\n";
 
     out << "\n  Fields\n";
     std::vector<Row> fields = {{"#", "Name", "Type", "Size", "Required", "Minimum", "Maximum", "Default", "Index"}};
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
-        const DescribedField& f = table.fields[i];
-        fields.push_back({std::to_string(i + 1), f.name, f.type, std::to_string(f.size), f.required ? "Yes" : "",
-                          ValueText(f.minimum), ValueText(f.maximum), ValueText(f.defaultValue), f.indexed ? "*" : ""});
+        const engine::DescribedField& field = table.fields[i];
+        fields.push_back({std::to_string(i + 1), field.name, field.typeName, std::to_string(field.size),
+                          field.required ? "Yes" : "", CheckValueText(field.minimum), CheckValueText(field.maximum),
+                          CheckValueText(field.defaultValue), field.indexed ? "*" : ""});
     }
     WriteColumns(fields, out);
 
@@ -93,27 +78,26 @@ void WriteTable(const DescribedTable& table, std::ostream& out) {
         return;
     }
     std::vector<Row> indexes = {{"Name", "Fields", "Options"}};
-    for (const DescribedIndex& index : table.indexes) {
-        const auto& def = index.definition;
+    for (const engine::DescribedIndex& index : table.indexes) {
         std::string options;
         auto add = [&options](bool set, const char* word) {
             if (set) options += options.empty() ? word : std::string(", ") + word;
         };
-        add(def.options & engine::kIndexPrimary, "primary");
-        add(def.options & engine::kIndexUnique, "unique");
-        add(def.options & engine::kIndexDescending, "descending");
-        add(def.options & engine::kIndexCaseInsensitive, "case-insensitive");
-        add(!def.maintained, "not maintained");
-        if (!def.filter.empty()) options += (options.empty() ? "for " : ", for ") + def.filter;
-        const std::string keys = def.expression.empty() ? def.fields : def.expression;
-        indexes.push_back({def.name.empty() ? "(primary)" : def.name, keys, options});
+        add(index.primary, "primary");
+        add(index.unique, "unique");
+        add(index.descending, "descending");
+        add(index.caseInsensitive, "case-insensitive");
+        add(!index.maintained, "not maintained");
+        if (!index.filter.empty()) options += (options.empty() ? "for " : ", for ") + index.filter;
+        const std::string keys = index.expression.empty() ? index.JoinedFields() : index.expression;
+        indexes.push_back({index.name.empty() ? "(primary)" : index.name, keys, options});
     }
     WriteColumns(indexes, out);
 }
 
 }  // namespace
 
-void WriteText(const std::vector<DescribedTable>& tables, std::ostream& out) {
+void WriteText(const std::vector<DescribeEntry>& tables, std::ostream& out) {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         if (i) out << "\n";
         WriteTable(tables[i], out);

@@ -1,7 +1,7 @@
 // The field list: the bold header row on every page and one boxed row per field.
 
-#include "report/structure_report.h"
 #include "report/field_texts.h"
+#include "report/structure_report.h"
 
 void StructureReport::DrawRowBox(int textTop) {
     const int top = textTop - geometry.rowHeight / 4;
@@ -65,19 +65,19 @@ void StructureReport::PrintFieldRow(int index, int line) {
         FlipZebra();
     }
 
-    const engine::Field& field = context.TablePrn->Fields()[static_cast<std::size_t>(index)];
+    const engine::DescribedField& field = description.fields[static_cast<std::size_t>(index)];
     const auto cell = [&](FieldColumn column, const QString& text, int xOffset = 0) {
         const auto& info = kFieldColumns[ColumnSlot(column)];
         canvas->TextOut(context.LeftMargin + context.ColumnX[ColumnSlot(column)] + xOffset, y,
                         FitText(info.width, text));
     };
     cell(FieldColumn::Number, QString::number(index + context.FirstFieldNumber));
-    cell(FieldColumn::Name, QString::fromStdString(field.FieldName));
-    cell(FieldColumn::Type, fieldTexts->FieldTypeName(index, field.FieldType));
+    cell(FieldColumn::Name, QString::fromStdString(field.name));
+    cell(FieldColumn::Type, report::FieldTypeName(field));
     cell(FieldColumn::Size, QString::number(field.size));
-    cell(FieldColumn::MinVal, fieldTexts->MinValueText(index, field.FieldType));
-    cell(FieldColumn::MaxVal, fieldTexts->MaxValueText(index, field.FieldType));
-    cell(FieldColumn::DefVal, fieldTexts->DefaultValueText(index, field.FieldType));
+    cell(FieldColumn::MinVal, report::MinValueText(field));
+    cell(FieldColumn::MaxVal, report::MaxValueText(field));
+    cell(FieldColumn::DefVal, report::DefaultValueText(field));
     // The mark stands one column unit into its column, under the caption's end.
-    cell(FieldColumn::Index, report::IndexMarkText(field.isKeyField, context.IndexMarker), context.ColumnUnit - 25);
+    cell(FieldColumn::Index, report::IndexMarkText(field.indexed, context.IndexMarker), context.ColumnUnit - 25);
 }

@@ -4,10 +4,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
-#include "engine/engine_records.h"
-#include "engine/table.h"
+#include "engine/described_table.h"
 
 namespace report {
 
@@ -17,29 +15,13 @@ QString YesNoText(bool flag);
 // The marker when flag is set, else nothing.
 QString IndexMarkText(bool flag, const QString& marker);
 // The table's language driver name, or "Unknown".
-QString LanguageDriverText(const engine::Table& table);
+QString LanguageDriverText(const engine::TableFacts& facts);
 
-// Type names and validity-check values of the fields of one open table. Each field is paired with its own
-// descriptor and checks by its position in the table, also when fields before it have no field object.
-class FieldTexts {
-  public:
-    // Reads the table's validity checks through the engine. Throws EDatabaseError when one cannot be read.
-    FieldTexts(const engine::Table& openTable, const std::vector<engine::FieldDescriptor>& fieldDescriptors,
-               int validityCheckCount);
-
-    QString FieldTypeName(int fieldIndex, engine::FieldType type) const;
-    QString MinValueText(int fieldIndex, engine::FieldType type) const;
-    QString MaxValueText(int fieldIndex, engine::FieldType type) const;
-    QString DefaultValueText(int fieldIndex, engine::FieldType type) const;
-
-  private:
-    enum class Bound { Minimum, Maximum, Default };
-    QString CheckValueText(int fieldIndex, engine::FieldType type, Bound bound) const;
-    int FieldNumber(int fieldIndex) const;
-
-    const engine::Table& table;
-    const std::vector<engine::FieldDescriptor>& descriptors;
-    std::vector<engine::ValidityCheck> checks;
-};
+// The field's type name: "String", "Auto-Inc", ...
+QString FieldTypeName(const engine::DescribedField& field);
+// The field's values from its validity checks, in the system's regional formats; empty when it has none.
+QString MinValueText(const engine::DescribedField& field);
+QString MaxValueText(const engine::DescribedField& field);
+QString DefaultValueText(const engine::DescribedField& field);
 
 }  // namespace report

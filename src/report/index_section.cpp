@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "engine/table_description.h"
-#include "report/structure_report.h"
 #include "report/field_texts.h"
+#include "report/structure_report.h"
 
 namespace {
 
@@ -37,11 +36,11 @@ void DrawIndexRowBox(printing::Canvas& canvas, int left, int unit, int textTop, 
 }  // namespace
 
 void StructureReport::PrintIndexSection(int line, int linesPerPage, int firstPageLines, int rowHeight) {
-    const std::vector<engine::IndexDef>& indexes = context.TablePrn->IndexDefs();
-    const bool dbase = context.TableProps.tableType == "DBASE";
+    const std::vector<engine::DescribedIndex>& indexes = description.indexes;
+    const bool dbase = description.facts.type == "DBASE";
     const IndexSectionKind& kind = dbase ? kDbaseSection : kOtherSection;
     // Only a primary index is left out: an unkeyed Paradox table has none, and its first index is a secondary one.
-    const bool skipsPrimary = !dbase && !indexes.empty() && (indexes.front().options & engine::kIndexPrimary) != 0;
+    const bool skipsPrimary = !dbase && !indexes.empty() && indexes.front().primary;
     const std::size_t firstListed = skipsPrimary ? 1 : 0;
     if (indexes.size() <= firstListed) return;
 
@@ -84,7 +83,7 @@ void StructureReport::PrintIndexSection(int line, int linesPerPage, int firstPag
     context.ZebraToggle = false;
     const int markOffset = (3 * unit) / 2 - 25;  // the marks stand in the middle of their narrow columns
     for (std::size_t j = firstListed; j < indexes.size(); ++j) {
-        const engine::IndexDef& index = indexes[j];
+        const engine::DescribedIndex& index = indexes[j];
         ++row;
         if (context.PrintGrid) {
             ChooseZebraFill();
@@ -95,13 +94,12 @@ void StructureReport::PrintIndexSection(int line, int linesPerPage, int firstPag
 
         const int y = rowY(row);
         canvas->TextOut(textX(0), y, FitText(kIndexColumns[0].cellUnits, QString::fromStdString(index.name)));
-        canvas->TextOut(textX(1), y, FitText(kIndexColumns[1].cellUnits, QString::fromStdString(index.fields)));
+        canvas->TextOut(textX(1), y, FitText(kIndexColumns[1].cellUnits, QString::fromStdString(index.JoinedFields())));
         if (dbase && !index.expression.empty()) {
             canvas->TextOut(textX(1), y, FitText(kIndexColumns[1].cellUnits, QString::fromStdString(index.expression)));
         }
-        const bool thirdMark = dbase ? (index.options & engine::kIndexUnique) != 0 : index.maintained;
-        const bool fourthMark = dbase ? (index.options & engine::kIndexDescending) != 0
-                                      : (index.options & engine::kIndexCaseInsensitive) == 0;
+        const bool thirdMark = dbase ? index.unique : index.maintained;
+        const bool fourthMark = dbase ? index.descending : !index.caseInsensitive;
         canvas->TextOut(textX(2) + markOffset, y,
                         FitText(kIndexColumns[2].cellUnits, report::IndexMarkText(thirdMark, context.IndexMarker)));
         canvas->TextOut(textX(3) + markOffset, y,

@@ -67,7 +67,7 @@ void StructureReport::StartReportPage(int page) {
 }
 
 void StructureReport::RunPageLoop() {
-    const int fieldCount = static_cast<int>(context.TablePrn->Fields().size());
+    const int fieldCount = static_cast<int>(description.fields.size());
     for (int page = 1; page <= geometry.pageCount; ++page) {
         StartReportPage(page);
         if (context.PrintHeader && page == 1) PrintTableInfoBlock();

@@ -4,11 +4,8 @@
 
 #include <QString>
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "engine/engine_records.h"
 #include "engine/table.h"
 #include "report/field_column.h"
 
@@ -27,7 +24,6 @@ struct ReportContext {
     bool PrintHeader = true;
     bool SecondaryIndex = true;
 
-    engine::TableProperties TableProps;
     QString TableDirectory;  // where the tables are; a run opens TableDirectory + file name
 
     int ListTop = 0;           // y of the field list's header row on the current page
@@ -36,7 +32,6 @@ struct ReportContext {
     QString ZebraPatternText = QStringLiteral("10%");
     QString IndexMarker = QStringLiteral("*");
 
-    std::vector<engine::FieldDescriptor> FieldDescs;  // of the open table, one per field in table order
     int FirstFieldNumber = 0;
 
     std::unique_ptr<engine::Table> TablePrn;  // the open table; empty when closed

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/described_table.h"
 #include "engine/errors.h"
 #include "engine/table.h"
-#include "report/field_texts.h"
 #include "report/print_options.h"
 #include "settings/settings_file.h"
 
@@ -96,7 +96,10 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
         CloseTable();
         const QString path = context.TableDirectory + fileName;
         context.TablePrn = tableEngine->Open(QFile::encodeName(path).toStdString(), session);
-        if (tableEngine->GetTableProperties(*context.TablePrn, context.TableProps) != engine::kEngineOk) {
+        // The table must answer the engine's first calls before a job starts; what they give is read again,
+        // with everything else, when the report builds the table's description.
+        engine::TableProperties properties;
+        if (tableEngine->GetTableProperties(*context.TablePrn, properties) != engine::kEngineOk) {
             throw engine::EDatabaseError("the table's properties cannot be read");
         }
     } catch (const engine::EDatabaseError& error) {
@@ -106,7 +109,8 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
         return false;
     }
 
-    if (tableEngine->GetFieldDescriptors(*context.TablePrn, context.FieldDescs) != engine::kEngineOk) {
+    std::vector<engine::FieldDescriptor> descriptors;
+    if (tableEngine->GetFieldDescriptors(*context.TablePrn, descriptors) != engine::kEngineOk) {
         lastFailureDetail = QStringLiteral("the field descriptors cannot be read");
         ui.Beep();
         ui.ShowError(kAnalyzeFailed);
@@ -184,11 +188,10 @@ void StructureReport::PrintReport() {
         PlaceColumn(position);
     }
 
-    fieldTexts = std::make_unique<report::FieldTexts>(*context.TablePrn, context.FieldDescs,
-                                                      context.TableProps.validityCheckCount);
+    description = engine::Describe(*context.TablePrn);
     geometry =
         ComputeVerticalGeometry(canvas->TextHeight(QStringLiteral("Dummy")), context.RowSpacing, printer->PageHeight(),
-                                context.PrintHeader, static_cast<int>(context.TablePrn->Fields().size()));
+                                context.PrintHeader, static_cast<int>(description.fields.size()));
     context.ListTop = geometry.listTop;
     fieldIndex = 0;
     lineOnPage = 0;
@@ -220,6 +223,6 @@ void StructureReport::FailPrinting(const QString& message) {
 }
 
 void StructureReport::CloseTable() {
-    fieldTexts.reset();
+    description = {};
     context.TablePrn.reset();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/described_table.h"
 #include "printing/printer.h"
 #include "report/page_geometry.h"
 #include "report/print_font.h"
@@ -18,9 +19,6 @@
 class SettingsFile;
 namespace engine {
 class Session;
-}
-namespace report {
-class FieldTexts;
 }
 
 class StructureReport {
@@ -97,7 +95,7 @@ class StructureReport {
     // Values of the current run.
     printing::Canvas* canvas = nullptr;
     QString fileName;
-    std::unique_ptr<report::FieldTexts> fieldTexts;
+    engine::DescribedTable description;  // of the open table, built once per run
     VerticalGeometry geometry;
     std::array<int, kFieldColumnCount> separatorX{};
     int fieldIndex = 0;

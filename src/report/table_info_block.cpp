@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "report/structure_report.h"
 #include "report/field_texts.h"
+#include "report/structure_report.h"
 
 namespace {
 
@@ -35,20 +35,18 @@ std::int32_t Count(std::size_t n) {
 }  // namespace
 
 void StructureReport::PrintTableInfoBlock() {
-    const engine::Table& table = *context.TablePrn;
-    const engine::TableProperties& properties = context.TableProps;
+    const engine::TableFacts& facts = description.facts;
     const std::array<InfoRow, kInfoBlockTextRows> rows{{
-        {"Name of table", fileName, "Phy. Recordsize", WithUnit(properties.physicalRecordSize, "Bytes")},
-        {"Type of table", QString::fromStdString(properties.tableType).left(kMaxTableTypeLength), "Log. Recordsize",
-         WithUnit(properties.logicalRecordSize, "Bytes")},
-        {"Language Driver", report::LanguageDriverText(table), "File Blocksize",
-         WithUnit(properties.blockSizeKB, "KBytes")},
-        {"Used Fields", QString::number(table.Fields().size()), "Primary Keysize",
-         WithUnit(properties.primaryKeySize, "Bytes")},
-        {"Used Indexes", report::SizeText(Count(table.IndexDefs().size())), "Uni-directional",
-         report::YesNoText(properties.uniDirectional != 0)},
-        {"Used Passwords", report::SizeText(properties.passwordCount), "Strict integrity",
-         report::YesNoText(properties.strictIntegrity != 0)},
+        {"Name of table", fileName, "Phy. Recordsize", WithUnit(facts.physicalRecordSize, "Bytes")},
+        {"Type of table", QString::fromStdString(facts.type).left(kMaxTableTypeLength), "Log. Recordsize",
+         WithUnit(facts.logicalRecordSize, "Bytes")},
+        {"Language Driver", report::LanguageDriverText(facts), "File Blocksize", WithUnit(facts.blockSizeKB, "KBytes")},
+        {"Used Fields", QString::number(description.fields.size()), "Primary Keysize",
+         WithUnit(facts.primaryKeySize, "Bytes")},
+        {"Used Indexes", report::SizeText(Count(description.indexes.size())), "Uni-directional",
+         report::YesNoText(facts.uniDirectional)},
+        {"Used Passwords", report::SizeText(facts.passwordCount), "Strict integrity",
+         report::YesNoText(facts.strictIntegrity)},
     }};
 
     const int left = context.LeftMargin;

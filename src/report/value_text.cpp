@@ -1,23 +1,13 @@
 #include "report/value_text.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QTime>
-#include <cmath>
-#include <cstring>
 
 namespace report {
 namespace {
 
-constexpr std::int64_t kJulianDayOfDayZero = 1721425;  // day 1 = 1 January 1 = Julian day 1721426
-constexpr double kMillisecondsPerDay = 86400000.0;
 constexpr int kMaxTextLength = 255;
-
-template <typename T>
-T Read(const engine::ValueArea& value) {
-    T out;
-    std::memcpy(&out, value.data(), sizeof out);  // value areas are little-endian, as is every host we build for
-    return out;
-}
 
 QString FloatText(double value) {
     QLocale locale = QLocale::system();
@@ -25,8 +15,8 @@ QString FloatText(double value) {
     return locale.toString(value, 'g', 15);
 }
 
-QString DateText(QDate date) {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+QString DateText(const engine::CalendarDate& date) {
+    return QLocale::system().toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat);
 }
 
 // The locale's long time format without its time zone: a time of day in a table belongs to no zone.
@@ -42,66 +32,29 @@ QString LongTimeFormat() {
     return result.trimmed();
 }
 
-QString TimeText(std::int64_t milliseconds) {
-    const auto perDay = static_cast<std::int64_t>(kMillisecondsPerDay);
-    const auto ofDay = static_cast<int>(((milliseconds % perDay) + perDay) % perDay);
-    return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(ofDay), LongTimeFormat());
+QString TimeText(engine::TimeOfDay time) {
+    return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(time.milliseconds), LongTimeFormat());
 }
 
-QString DateTimeText(double milliseconds) {
-    // Beyond QDate's years a value is damage, not a date.
-    constexpr double kMaxDays = 1e9;
-    const double days = milliseconds / kMillisecondsPerDay;
-    if (!std::isfinite(days) || std::fabs(days) > kMaxDays) return {};
-    const double whole = std::floor(days);
-    const auto timeOfDay = static_cast<std::int64_t>(std::llround((days - whole) * kMillisecondsPerDay));
-    QString text = DateText(DateFromDayNumber(static_cast<std::int64_t>(whole)));
-    if (timeOfDay % static_cast<std::int64_t>(kMillisecondsPerDay) != 0) text += u' ' + TimeText(timeOfDay);
-    return text;
-}
-
-QString StringText(const engine::ValueArea& value) {
-    const auto* bytes = reinterpret_cast<const char*>(value.data());
-    const auto length = static_cast<qsizetype>(strnlen(bytes, value.size()));
-    return QString::fromUtf8(bytes, length).left(kMaxTextLength);
-}
+struct TextOf {
+    QString operator()(std::monostate) const { return {}; }
+    QString operator()(bool flag) const { return flag ? QStringLiteral("true") : QStringLiteral("false"); }
+    QString operator()(std::int64_t integer) const { return QString::number(integer); }
+    QString operator()(double number) const { return FloatText(number); }
+    QString operator()(const engine::CalendarDate& date) const { return DateText(date); }
+    QString operator()(engine::TimeOfDay time) const { return TimeText(time); }
+    QString operator()(const engine::DateTime& dateTime) const {
+        QString text = DateText(dateTime.date);
+        if (dateTime.time.milliseconds != 0) text += u' ' + TimeText(dateTime.time);
+        return text;
+    }
+    QString operator()(const std::string& text) const { return QString::fromStdString(text).left(kMaxTextLength); }
+};
 
 }  // namespace
 
-QDate DateFromDayNumber(std::int64_t dayNumber) {
-    return QDate::fromJulianDay(kJulianDayOfDayZero + dayNumber);
-}
-
-QString ValueText(engine::FieldType type, const engine::ValueArea& value) {
-    using engine::FieldType;
-    switch (type) {
-        case FieldType::String:
-            return StringText(value);
-        case FieldType::SmallInt:
-            return QString::number(Read<std::int16_t>(value));
-        case FieldType::Integer:
-            return QString::number(Read<std::int32_t>(value));
-        case FieldType::Word:
-            return QString::number(Read<std::uint16_t>(value));
-        case FieldType::Boolean:
-            return value[0] == 1 ? QStringLiteral("true") : QStringLiteral("false");
-        case FieldType::Float:
-        case FieldType::Money:
-            return FloatText(Read<double>(value));
-        case FieldType::Bcd: {
-            double number = 0;
-            if (engine::BcdToFloat(value, number) != engine::kEngineOk) return {};
-            return FloatText(number);
-        }
-        case FieldType::Date:
-            return DateText(DateFromDayNumber(Read<std::int32_t>(value)));
-        case FieldType::Time:
-            return TimeText(Read<std::int32_t>(value));
-        case FieldType::DateTime:
-            return DateTimeText(Read<double>(value));
-        default:
-            return {};
-    }
+QString ValueText(const engine::CheckValue& value) {
+    return std::visit(TextOf{}, value);
 }
 
 }  // namespace report

@@ -1,20 +1,15 @@
 #pragma once
 
-// How one value of a validity check becomes text, by the field's type.
+// How one value of a validity check becomes text, in the system's regional formats.
 
-#include <QDate>
 #include <QString>
-#include <cstdint>
 
-#include "engine/engine_records.h"
-#include "engine/table.h"
+#include "engine/check_value.h"
 
 namespace report {
 
-// Day numbers count from 1 = 1 January of year 1 (proleptic Gregorian calendar).
-QDate DateFromDayNumber(std::int64_t dayNumber);
-
-// The value in the system's regional formats; empty for types without a printable value.
-QString ValueText(engine::FieldType type, const engine::ValueArea& value);
+// Dates in the short date format, times in the long time format (a date-time at midnight is its date alone),
+// numbers with 15 significant digits, text cut to 255 characters; empty for no value.
+QString ValueText(const engine::CheckValue& value);
 
 }  // namespace report

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/described_table.h"
 #include "dbase_fixture_writer.h"
+#include "engine/described_table.h"
 #include "engine/errors.h"
 #include "engine/session.h"
 #include "engine/table.h"
@@ -166,7 +166,7 @@ void ExpectCleanOutcome(const std::string& path) {
     for (bool verify : {false, true}) {
         try {
             const auto table = engine::Table::Open(path, session, engine::OpenOptions{verify});
-            cli::Describe(path, *table);
+            engine::Describe(*table);
         } catch (const engine::EDatabaseError& error) {
             EXPECT_NE(std::string(error.what()), "");
         } catch (const std::exception& error) {

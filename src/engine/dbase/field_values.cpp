@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "engine/calendar.h"
 #include "engine/code_page.h"
 
 namespace engine::dbase {
 
 namespace {
 
-constexpr std::int32_t kDayNumberOf1970 = 719163;
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 
 template <class T>
@@ -113,21 +113,6 @@ std::optional<ValueArea> Timestamp(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace
-
-std::optional<std::int32_t> DayNumber(int year, int month, int day) {
-    static constexpr int kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (day > kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0)) return std::nullopt;
-    // Days from 1970-01-01 by the era method (eras of 400 years).
-    const int y = year - (month <= 2 ? 1 : 0);
-    const int era = y / 400;
-    const int yearOfEra = y - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const int daysFrom1970 = era * 146097 + dayOfEra - 719468;
-    return daysFrom1970 + kDayNumberOf1970;
-}
 
 std::optional<ValueArea> DecodeFieldValue(char type, std::span<const std::uint8_t> bytes, int codePage) {
     switch (type) {

@@ -14,7 +14,4 @@ namespace engine::dbase {
 // Memo, binary and OLE values carry nothing and give an empty area.
 std::optional<ValueArea> DecodeFieldValue(char type, std::span<const std::uint8_t> bytes, int codePage);
 
-// Day number of a date, 1 = 1 January of year 1 (proleptic Gregorian); nothing for an impossible date.
-std::optional<std::int32_t> DayNumber(int year, int month, int day);
-
 }  // namespace engine::dbase

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "dbase_test_helpers.h"
-#include "engine/dbase/field_values.h"
+#include "engine/calendar.h"
 
 namespace {
 
@@ -71,12 +71,11 @@ TEST(DbaseFieldProperties, BecomeOneValidityCheckPerFieldWithNativeValues) {
     EXPECT_EQ(Native<std::int32_t>(qty.maximum), 1000);
 
     EXPECT_DOUBLE_EQ(Native<double>(table.validityChecks[2].minimum), -1.5);
-    EXPECT_EQ(Native<std::int32_t>(table.validityChecks[3].defaultValue), *dbase::DayNumber(1900, 3, 1));
+    EXPECT_EQ(Native<std::int32_t>(table.validityChecks[3].defaultValue), *DayNumber(1900, 3, 1));
     EXPECT_DOUBLE_EQ(Native<double>(table.validityChecks[4].minimum), -1.5);
     EXPECT_DOUBLE_EQ(Native<double>(table.validityChecks[4].maximum), 250.0);
     EXPECT_EQ(table.validityChecks[5].defaultValue[0], 1);
-    EXPECT_DOUBLE_EQ(Native<double>(table.validityChecks[6].defaultValue),
-                     double(*dbase::DayNumber(1601, 1, 1)) * 86400000.0);
+    EXPECT_DOUBLE_EQ(Native<double>(table.validityChecks[6].defaultValue), double(*DayNumber(1601, 1, 1)) * 86400000.0);
     const ValidityCheck& notes = table.validityChecks[7];
     EXPECT_TRUE(notes.hasDefault);
     EXPECT_EQ(notes.defaultValue, ValueArea{});
@@ -137,16 +136,6 @@ TEST(DbaseFieldProperties, OlderTablesHaveNone) {
     layout.fields = {{"NAME", 'C', 10}};
     const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_EQ(table.properties.validityCheckCount, 0);
-}
-
-TEST(DbaseDayNumber, CountsFromTheFirstOfJanuaryOfYearOne) {
-    EXPECT_EQ(dbase::DayNumber(1, 1, 1), 1);
-    EXPECT_EQ(dbase::DayNumber(1970, 1, 1), 719163);
-    EXPECT_EQ(*dbase::DayNumber(1900, 3, 1) - *dbase::DayNumber(1900, 2, 28), 1);
-    EXPECT_EQ(*dbase::DayNumber(2000, 3, 1) - *dbase::DayNumber(2000, 2, 28), 2);
-    EXPECT_FALSE(dbase::DayNumber(2023, 2, 29));
-    EXPECT_FALSE(dbase::DayNumber(2023, 13, 1));
-    EXPECT_FALSE(dbase::DayNumber(0, 1, 1));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+// One table named on the command line, as --describe reports it.
+
+#include <optional>
+#include <string>
+
+#include "engine/described_table.h"
+
+namespace cli {
+
+struct DescribeEntry {
+    std::string file;                             // as given on the command line
+    std::optional<engine::DescribedTable> table;  // empty when the table could not be read
+    std::string error;                            // why it could not be read
+};
+
+}  // namespace cli
