@@ -1,6 +1,6 @@
 #pragma once
 
-// The records that the engine's five calls fill, with what the original engine reported.
+// The records that the engine's five calls fill, and the codes they use.
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace engine {
 // 0 = success; anything else is a failure of the call.
 using EngineResult = std::uint16_t;
 inline constexpr EngineResult kEngineOk = 0;
-inline constexpr EngineResult kEngineNotFound = 0x2202;     // no such validity check
+inline constexpr EngineResult kEngineNotFound = 0x2202;      // no such validity check
 inline constexpr EngineResult kEngineInvalidParam = 0x2102;  // bad argument (number out of range)
 inline constexpr EngineResult kEngineNoDriver = 0x3E06;      // no language driver known
 
@@ -93,8 +93,8 @@ struct ValidityCheck {
 };
 
 struct LanguageDriverInfo {
-    std::string name;   // e.g. "ascii", "DBWINUS0", "ANSII850"
-    int codePage = 0;   // Windows/OEM code page of the table's text, 0 when unknown
+    std::string name;  // e.g. "ascii", "DBWINUS0", "ANSII850"
+    int codePage = 0;  // Windows/OEM code page of the table's text, 0 when unknown
 };
 
 }  // namespace engine
