@@ -5,21 +5,18 @@
 #include <span>
 
 #include "engine/code_page.h"
-#include "engine/errors.h"
 #include "engine/paradox/field_types.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/language_drivers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::paradox;
-    try {
-        const Header header = ParseHeader(std::span(data, size), "fuzz.DB");
-        const auto driver = LanguageDriverOf(header);
-        const int codePage = driver ? TextCodePage(*driver) : 0;
-        for (const FieldSpec& field : header.fields)
-            if (!EngineDescriptor(field)) return 0;
-        for (const std::string& name : header.fieldNames) engine::ToUtf8(name, codePage);
-    } catch (const engine::EDatabaseError&) {
-    }
+    const auto header = ParseHeader(std::span(data, size));
+    if (!header) return 0;
+    const auto driver = LanguageDriverOf(*header);
+    const int codePage = driver ? TextCodePage(*driver) : 0;
+    for (const FieldSpec& field : header->fields)
+        if (!EngineDescriptor(field)) return 0;
+    for (const std::string& name : header->fieldNames) engine::ToUtf8(name, codePage);
     return 0;
 }

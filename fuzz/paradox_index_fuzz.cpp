@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/errors.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/index_files.h"
 
@@ -26,20 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace engine::paradox;
     static const Header keyed = Table(true);
     static const Header unkeyed = Table(false);
-    Header index;
-    try {
-        index = ParseHeader(std::span(data, size), "fuzz.X01");
-    } catch (const engine::EDatabaseError&) {
-        return 0;
-    }
+    const auto index = ParseHeader(std::span(data, size));
+    if (!index) return 0;
     for (const Header* table : {&keyed, &unkeyed}) {
-        try {
-            if (index.fileType == kPrimaryIndex)
-                CheckPrimaryIndex(index, *table, "fuzz.PX");
-            else
-                ReadSecondaryIndex(index, *table, "fuzz.X01");
-        } catch (const engine::EDatabaseError&) {
-        }
+        if (index->fileType == kPrimaryIndex)
+            CheckPrimaryIndex(*index, *table);
+        else
+            ReadSecondaryIndex(*index, *table);
     }
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/errors.h"
 #include "engine/paradox/field_types.h"
 #include "engine/paradox/validity_file.h"
 #include "engine/table.h"
@@ -18,14 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {kOle, 10},   {kGraphic, 10}, {kTime, 4},  {kTimestamp, 8},   {kAutoIncrement, 4},
         {kBcd, 2},    {kBcd, 32},     {kBytes, 8},
     };
-    try {
-        const ValidityFile file = ParseValidityFile(std::span(data, size), "fuzz.VAL", fields, 1252);
-        for (const auto& check : file.checks) {
-            double value = 0;
-            engine::BcdToFloat(check.minimum, value);
-            engine::BcdToFloat(check.defaultValue, value);
-        }
-    } catch (const engine::EDatabaseError&) {
+    const auto file = ParseValidityFile(std::span(data, size), fields, 1252);
+    if (!file) return 0;
+    for (const auto& check : file->checks) {
+        double value = 0;
+        engine::BcdToFloat(check.minimum, value);
+        engine::BcdToFloat(check.defaultValue, value);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/ascii_case.h"
+#include "engine/folder_listings.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ std::string EnvironmentValue(const char* name) {
 }
 
 }  // namespace
+
+Session::Session() : folders_(std::make_unique<FolderListings>()) {}
+
+Session::~Session() = default;
 
 void Session::LoadAliases(const std::string& aliasesFile) {
     aliases_.clear();

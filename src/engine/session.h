@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class FolderListings;
 
 // Asked for a password when a protected table's password is not among the session's.
 // Receives the table's path; returns the password, or nothing when the user cancels.
@@ -18,10 +21,14 @@ struct AliasEntry {
     std::string path;
 };
 
-// The database session: aliases from the aliases file and the passwords known for protected tables.
+// The database session: aliases from the aliases file, the passwords known for protected tables, and the
+// folders listed to find tables' companion files. Not for use from several threads at once.
 class Session {
-public:
-    Session() = default;
+  public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Reads the aliases file (INI: one section per alias with DRIVER= and PATH=). A missing file means no aliases.
     void LoadAliases(const std::string& aliasesFile);
@@ -40,10 +47,15 @@ public:
     void SetPasswordPrompt(PasswordPrompt prompt) { prompt_ = std::move(prompt); }
     const PasswordPrompt& GetPasswordPrompt() const { return prompt_; }
 
-private:
+    // Each folder is listed once for all the tables opened in it, and again only when it changes. A cache:
+    // filled also through a session that is otherwise read only.
+    FolderListings& Folders() const { return *folders_; }
+
+  private:
     std::vector<AliasEntry> aliases_;
     std::vector<std::string> passwords_;
     PasswordPrompt prompt_;
+    std::unique_ptr<FolderListings> folders_;
 };
 
 }  // namespace engine

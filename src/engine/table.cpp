@@ -3,20 +3,12 @@
 #include <charconv>
 #include <string>
 
-#include "engine/dbase/dbase_table.h"
-#include "engine/dbase/verify.h"
-#include "engine/duplicate_field_names.h"
-#include "engine/errors.h"
-#include "engine/paradox/paradox_table.h"
-#include "engine/paradox/verify.h"
+#include "engine/read_table.h"
 #include "engine/table_files.h"
 
 namespace engine {
 
 namespace {
-
-// Enough for both probes: the Paradox fixed header is the longer one.
-constexpr std::size_t kProbeSize = 0x80;
 
 // Field objects of the table: one per descriptor whose engine type has one.
 std::vector<Field> MakeFields(const TableDescription& description) {
@@ -38,23 +30,8 @@ Table::Table(std::string path, TableDescription description)
     : path_(std::move(path)), description_(std::move(description)), fields_(MakeFields(description_)) {}
 
 std::unique_ptr<Table> Table::Open(const std::string& path, const Session& session, const OpenOptions& options) {
-    const TableFiles files(path);
-    const auto head = TableFiles::ReadPrefix(path, kProbeSize);
-    const bool isParadox = paradox::LooksLikeParadoxTable(head);
-    if (!isParadox && !dbase::LooksLikeDbaseTable(head))
-        throw EDatabaseError(files.FileName() + ": not a Paradox or dBASE table");
-
-    TableDescription description =
-        isParadox ? paradox::ReadParadoxTable(files, session, options) : dbase::ReadDbaseTable(files, session, options);
-    if (options.verify) {
-        for (const std::string& text : DuplicateFieldNameWarnings(description.fieldNames))
-            description.warnings.push_back({Warning::Kind::Mismatch, files.FileName(), text});
-        if (isParadox)
-            paradox::VerifyParadoxData(files, description);
-        else
-            dbase::VerifyDbaseData(files, description);
-    }
-    return std::make_unique<Table>(path, std::move(description));
+    TableFiles files(path, session.Folders());
+    return std::make_unique<Table>(path, ReadTable(files, session, options));
 }
 
 EngineResult GetTableProperties(const Table& table, TableProperties& properties) {

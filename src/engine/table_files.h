@@ -1,21 +1,29 @@
 #pragma once
 
-// Finds and reads a table's files. The readers get bytes from here, never paths.
+// Finds a table's files in its folder and opens each of them once: the readers get bytes from here, never paths.
 
-#include <cstddef>
-#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/byte_source.h"
+#include "engine/read_error.h"
+
 namespace engine {
 
 class FolderIndex;
+class FolderListings;
 
 class TableFiles {
   public:
-    explicit TableFiles(std::string tablePath);
+    using Opener = std::function<Parsed<std::unique_ptr<ByteSource>>(const std::string& path)>;
+
+    // Companions are found in the folder's listing from folders; files are opened with opener.
+    TableFiles(std::string tablePath, FolderListings& folders, Opener opener);
+    TableFiles(std::string tablePath, FolderListings& folders);
 
     const std::string& TablePath() const { return tablePath_; }
     // The table's file name without directory, for messages.
@@ -28,19 +36,20 @@ class TableFiles {
     // (".X??", ".XG?"); matched without regard to case, sorted by extension.
     std::vector<std::string> Companions(const std::string& extensionPattern) const;
 
-    // Reads at most maxBytes from the start of a file. Throws EDatabaseError naming the file when it cannot be read.
-    static std::vector<std::uint8_t> ReadPrefix(const std::string& path, std::size_t maxBytes);
-    // Reads count bytes at offset (fewer at the end of the file).
-    static std::vector<std::uint8_t> ReadAt(const std::string& path, std::uint64_t offset, std::size_t count);
-    // The file's size in bytes. Throws EDatabaseError when it cannot be read.
-    static std::uint64_t FileSize(const std::string& path);
+    // The file at path (the table's, or a companion's as found here), opened the first time it is asked for
+    // and held open while this object lives. A file that cannot be opened gives the same error every time.
+    Parsed<const ByteSource*> Open(const std::string& path);
+    Parsed<const ByteSource*> OpenTable() { return Open(tablePath_); }
 
   private:
     // The files of the table's folder, listed once: a folder may hold thousands of files.
     const FolderIndex& Folder() const;
 
     std::string tablePath_;
+    FolderListings& folders_;
+    Opener opener_;
     mutable std::shared_ptr<const FolderIndex> folder_;
+    std::map<std::string, Parsed<std::unique_ptr<ByteSource>>> opened_;
 };
 
 }  // namespace engine

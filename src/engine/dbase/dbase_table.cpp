@@ -11,8 +11,6 @@
 #include "engine/dbase/language_drivers.h"
 #include "engine/dbase/mdx_index.h"
 #include "engine/dbase/memo_file.h"
-#include "engine/dbase/open_file.h"
-#include "engine/errors.h"
 
 namespace engine::dbase {
 
@@ -32,10 +30,10 @@ std::string CompanionName(const TableFiles& files, const std::string& extension)
 
 class DbaseTableReader {
   public:
-    explicit DbaseTableReader(const TableFiles& files) : files_(files) {}
+    explicit DbaseTableReader(TableFiles& files) : files_(files) {}
 
-    TableDescription Read() {
-        ReadHeader();
+    Parsed<TableDescription> Read() {
+        if (auto error = ReadHeader()) return *error;
         DescribeTable();
         DescribeFields();
         ReadMemoBlockSize();
@@ -52,13 +50,16 @@ class DbaseTableReader {
         description_.warnings.push_back({kind, fileName, text});
     }
 
-    void ReadHeader() {
-        OpenFile file(files_.TablePath());
+    // The table's own file: an error here is the table's.
+    std::optional<ReadError> ReadHeader() {
+        const auto opened = files_.OpenTable();
+        if (!opened) return opened.defect();
+        const ByteSource& file = **opened;
         headerBytes_ = file.ReadAt(0, kDbfFixedHeaderSize);
         const auto headerLength = DeclaredHeaderLength(headerBytes_);
         if (headerLength && *headerLength > headerBytes_.size()) headerBytes_ = file.ReadAt(0, *headerLength);
         auto parsed = ParseDbfHeader(headerBytes_);
-        if (!parsed) throw EDatabaseError(files_.FileName() + ": " + parsed.defect());
+        if (!parsed) return parsed.defect();
         header_ = std::move(*parsed);
         for (const std::string& warning : header_.warnings) Warn(Warning::Kind::Damaged, files_.FileName(), warning);
 
@@ -69,6 +70,7 @@ class DbaseTableReader {
             Warn(Warning::Kind::Damaged, files_.FileName(),
                  "the file is " + std::to_string(size) + " bytes long; its " + std::to_string(header_.recordCount) +
                      " records need " + std::to_string(needed));
+        return std::nullopt;
     }
 
     void DescribeTable() {
@@ -124,19 +126,16 @@ class DbaseTableReader {
         const MemoFileKind kind = foxPro                    ? MemoFileKind::FoxPro
                                   : header_.version == 0x83 ? MemoFileKind::DbaseIII
                                                             : MemoFileKind::DbaseIV;
-        try {
-            const auto blockSize = MemoBlockSize(TableFiles::ReadPrefix(*memoPath, kMemoHeaderBytes), kind);
-            if (!blockSize) {
-                Warn(Warning::Kind::Damaged, FileNameOf(*memoPath), blockSize.defect());
-            } else if (*blockSize == 0) {
-                Warn(Warning::Kind::Damaged, FileNameOf(*memoPath), "the memo file gives a block size of 0");
-            } else {
-                // Whole kilobytes, rounded up: a 512-byte block must not read as "no memo file".
-                description_.properties.blockSizeKB =
-                    static_cast<std::uint16_t>((*blockSize + kKilobyte - 1) / kKilobyte);
-            }
-        } catch (const EDatabaseError& error) {
-            description_.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
+        const auto memoFile = files_.Open(*memoPath);
+        const auto blockSize = memoFile ? MemoBlockSize((*memoFile)->ReadAt(0, kMemoHeaderBytes), kind)
+                                        : Parsed<std::uint32_t>(memoFile.defect());
+        if (!blockSize) {
+            description_.warnings.push_back(DamagedFileWarning(FileNameOf(*memoPath), blockSize.defect()));
+        } else if (*blockSize == 0) {
+            Warn(Warning::Kind::Damaged, FileNameOf(*memoPath), "the memo file gives a block size of 0");
+        } else {
+            // Whole kilobytes, rounded up: a 512-byte block must not read as "no memo file".
+            description_.properties.blockSizeKB = static_cast<std::uint16_t>((*blockSize + kKilobyte - 1) / kKilobyte);
         }
     }
 
@@ -156,19 +155,18 @@ class DbaseTableReader {
                                   : std::string()));
             return;
         }
-        try {
-            OpenFile index(*mdxPath);
-            const auto tags =
-                ParseMdx([&index](std::uint64_t offset, std::size_t count) { return index.ReadAt(offset, count); });
-            if (!tags) {
-                Warn(Warning::Kind::Damaged, FileNameOf(*mdxPath),
-                     "the production index is damaged (" + tags.defect() + "); the table's indexes are not listed");
-                return;
-            }
-            for (const MdxTag& tag : *tags) AddIndex(tag);
-        } catch (const EDatabaseError& error) {
-            description_.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
+        const auto index = files_.Open(*mdxPath);
+        if (!index) {
+            description_.warnings.push_back(DamagedFileWarning(FileNameOf(*mdxPath), index.defect()));
+            return;
         }
+        const auto tags = ParseMdx(**index);
+        if (!tags) {
+            Warn(Warning::Kind::Damaged, FileNameOf(*mdxPath),
+                 "the production index is damaged (" + tags.defect().detail + "); the table's indexes are not listed");
+            return;
+        }
+        for (const MdxTag& tag : *tags) AddIndex(tag);
     }
 
     void AddIndex(const MdxTag& tag) {
@@ -197,7 +195,7 @@ class DbaseTableReader {
         auto properties = ReadFieldProperties(area, header_.fields, codePage_);
         if (!properties) {
             Warn(Warning::Kind::Damaged, files_.FileName(),
-                 properties.defect() + "; the field properties are not used");
+                 properties.defect().detail + "; the field properties are not used");
             return;
         }
         for (const std::string& warning : properties->warnings)
@@ -206,7 +204,7 @@ class DbaseTableReader {
         description_.properties.validityCheckCount = static_cast<std::int16_t>(description_.validityChecks.size());
     }
 
-    const TableFiles& files_;
+    TableFiles& files_;
     std::vector<std::uint8_t> headerBytes_;
     DbfHeader header_;
     TableDescription description_;
@@ -220,7 +218,7 @@ bool LooksLikeDbaseTable(std::span<const std::uint8_t> head) {
     return LooksLikeDbf(head);
 }
 
-TableDescription ReadDbaseTable(const TableFiles& files, const Session&, const OpenOptions&) {
+Parsed<TableDescription> ReadDbaseTable(TableFiles& files) {
     return DbaseTableReader(files).Read();
 }
 

@@ -127,14 +127,14 @@ std::optional<std::uint16_t> DeclaredHeaderLength(std::span<const std::uint8_t> 
 
 Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kDbfFixedHeaderSize)
-        return Parsed<DbfHeader>::Defect("the file is " + std::to_string(bytes.size()) +
-                                         " bytes long, shorter than the 32-byte table header");
+        return ReadError::Truncated("the file is " + std::to_string(bytes.size()) +
+                                    " bytes long, shorter than the 32-byte table header");
     DbfHeader header;
     header.version = bytes[0];
     const auto flavor = FlavorOfVersion(header.version);
-    if (!flavor) return Parsed<DbfHeader>::Defect("version byte " + Hex(header.version) + " is not a dBASE table's");
+    if (!flavor) return ReadError::Foreign("version byte " + Hex(header.version) + " is not a dBASE table's");
     if (*flavor == DbfFlavor::DbaseII)
-        return Parsed<DbfHeader>::Defect("dBASE II tables (version byte 0x02) are not supported");
+        return ReadError::Unsupported("dBASE II tables (version byte 0x02) are not supported");
     header.flavor = *flavor;
 
     ByteReader in(bytes);
@@ -152,12 +152,11 @@ Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
     const bool level7 = header.flavor == DbfFlavor::Level7;
     const std::size_t descriptorsStart = level7 ? kLevel7HeaderSize : kDbfFixedHeaderSize;
     if (header.headerLength < descriptorsStart)
-        return Parsed<DbfHeader>::Defect("header length " + std::to_string(header.headerLength) +
-                                         " is shorter than the " + std::to_string(descriptorsStart) +
-                                         "-byte table header");
+        return ReadError::Malformed("header length " + std::to_string(header.headerLength) + " is shorter than the " +
+                                    std::to_string(descriptorsStart) + "-byte table header");
     if (bytes.size() < header.headerLength)
-        return Parsed<DbfHeader>::Defect("the file ends at byte " + std::to_string(bytes.size()) +
-                                         ", inside its header of " + std::to_string(header.headerLength) + " bytes");
+        return ReadError::Truncated("the file ends at byte " + std::to_string(bytes.size()) +
+                                    ", inside its header of " + std::to_string(header.headerLength) + " bytes");
     if (level7) {
         header.languageDriverName = NameFrom(in.Bytes(32));
         in.Skip(4);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/dbase/parse_result.h"
+#include "engine/read_error.h"
 
 namespace engine::dbase {
 

@@ -80,14 +80,13 @@ void Apply(const StandardEntry& entry, std::span<const std::uint8_t> area, const
 Parsed<FieldProperties> ReadFieldProperties(std::span<const std::uint8_t> area, const std::vector<DbfField>& fields,
                                             int codePage) {
     if (area.size() < kStructureHeaderSize)
-        return Parsed<FieldProperties>::Defect("the field properties are " + std::to_string(area.size()) +
-                                               " bytes long, shorter than their header");
+        return ReadError::Truncated("the field properties are " + std::to_string(area.size()) +
+                                    " bytes long, shorter than their header");
     ByteReader in(area);
     const std::size_t count = in.U16LE();
     const std::size_t start = in.U16LE();
     if (start + count * kStandardEntrySize > area.size())
-        return Parsed<FieldProperties>::Defect(std::to_string(count) +
-                                               " standard properties run past the end of the header");
+        return ReadError::Truncated(std::to_string(count) + " standard properties run past the end of the header");
 
     // Several generations of one property may be stored; the highest is current (the later one on a tie).
     std::map<std::pair<std::uint16_t, std::uint8_t>, StandardEntry> current;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/dbase/dbf_header.h"
-#include "engine/dbase/parse_result.h"
 #include "engine/engine_records.h"
+#include "engine/read_error.h"
 
 namespace engine::dbase {
 

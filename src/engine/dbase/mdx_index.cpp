@@ -34,13 +34,13 @@ std::string TextAt(ByteReader& in, std::size_t offset, std::size_t maxLength) {
     return Trimmed(in.ZString(maxLength));
 }
 
-Parsed<MdxTag> ReadTagHeader(const ReadAtFunction& readAt, std::uint32_t page, std::string name) {
+Parsed<MdxTag> ReadTagHeader(const ByteSource& file, std::uint32_t page, std::string name) {
     const auto described = "tag " + name + ": ";
-    if (page == 0) return Parsed<MdxTag>::Defect(described + "its header points to the file header");
-    const auto bytes = readAt(std::uint64_t{page} * kPageSize, kTagHeaderSize);
+    if (page == 0) return ReadError::Malformed(described + "its header points to the file header");
+    const auto bytes = file.ReadAt(std::uint64_t{page} * kPageSize, kTagHeaderSize);
     if (bytes.size() < kHasForOffset + 1)
-        return Parsed<MdxTag>::Defect(described + "its header at page " + std::to_string(page) +
-                                      " lies beyond the end of the file");
+        return ReadError::Truncated(described + "its header at page " + std::to_string(page) +
+                                    " lies beyond the end of the file");
     ByteReader in(bytes);
     MdxTag tag;
     tag.name = std::move(name);
@@ -49,7 +49,7 @@ Parsed<MdxTag> ReadTagHeader(const ReadAtFunction& readAt, std::uint32_t page, s
     tag.descending = (flags & kFlagDescending) != 0;
     tag.unique = (flags & kFlagUnique) != 0 || bytes[kUniqueByteOffset] != 0;
     tag.keyExpression = TextAt(in, kExpressionOffset, kExpressionLength);
-    if (tag.keyExpression.empty()) return Parsed<MdxTag>::Defect(described + "its key expression is empty");
+    if (tag.keyExpression.empty()) return ReadError::Malformed(described + "its key expression is empty");
     if (bytes[kHasForOffset] != 0 && bytes.size() > kForOffset)
         tag.forCondition = TextAt(in, kForOffset, kExpressionLength);
     return tag;
@@ -57,25 +57,25 @@ Parsed<MdxTag> ReadTagHeader(const ReadAtFunction& readAt, std::uint32_t page, s
 
 }  // namespace
 
-Parsed<std::vector<MdxTag>> ParseMdx(const ReadAtFunction& readAt) {
-    using Result = Parsed<std::vector<MdxTag>>;
-    const auto head = readAt(0, kPageSize + kLevel7EntryLength * (kMaxTags + 1));
+Parsed<std::vector<MdxTag>> ParseMdx(const ByteSource& file) {
+    const auto head = file.ReadAt(0, kPageSize + kLevel7EntryLength * (kMaxTags + 1));
     if (head.size() < kFileHeaderSize)
-        return Result::Defect("the file is " + std::to_string(head.size()) + " bytes long, shorter than its header");
+        return ReadError::Truncated("the file is " + std::to_string(head.size()) +
+                                    " bytes long, shorter than its header");
     ByteReader in(head);
     const std::uint8_t version = in.U8();
     if (version != 2 && version != 3)
-        return Result::Defect("version byte " + std::to_string(version) + " is not a production index's");
+        return ReadError::Foreign("version byte " + std::to_string(version) + " is not a production index's");
     in.Seek(25);
     const std::size_t slots = in.U8();
     const std::size_t entryLength = in.U8();
     in.Seek(28);
     const std::size_t tagsInUse = in.U16LE();
     if (entryLength != kLevel4EntryLength && entryLength != kLevel7EntryLength)
-        return Result::Defect("tag entries of " + std::to_string(entryLength) + " bytes are not known");
+        return ReadError::Unsupported("tag entries of " + std::to_string(entryLength) + " bytes are not known");
     if (tagsInUse > kMaxTags || tagsInUse > slots)
-        return Result::Defect(std::to_string(tagsInUse) + " tags in use, more than its " +
-                              std::to_string(std::min(slots, kMaxTags)) + " slots");
+        return ReadError::Malformed(std::to_string(tagsInUse) + " tags in use, more than its " +
+                                    std::to_string(std::min(slots, kMaxTags)) + " slots");
 
     const std::size_t nameLength = entryLength == kLevel4EntryLength ? 11 : 33;
     // The slot before the first entry is unused, so the table starts one entry after the header page.
@@ -85,9 +85,9 @@ Parsed<std::vector<MdxTag>> ParseMdx(const ReadAtFunction& readAt) {
         in.Seek(tableStart + i * entryLength);
         const std::uint32_t page = in.U32LE();
         std::string name = Trimmed(in.ZString(nameLength));
-        if (!in.ok()) return Result::Defect("the tag table ends inside entry " + std::to_string(i + 1));
-        auto tag = ReadTagHeader(readAt, page, std::move(name));
-        if (!tag) return Result::Defect(tag.defect());
+        if (!in.ok()) return ReadError::Truncated("the tag table ends inside entry " + std::to_string(i + 1));
+        auto tag = ReadTagHeader(file, page, std::move(name));
+        if (!tag) return tag.defect();
         tags.push_back(std::move(*tag));
     }
     return tags;

@@ -3,11 +3,11 @@
 // The production index (.MDX) of a dBASE IV, 5 or level-7 table: the tags it holds.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/dbase/parse_result.h"
+#include "engine/byte_source.h"
+#include "engine/read_error.h"
 
 namespace engine::dbase {
 
@@ -19,10 +19,7 @@ struct MdxTag {
     bool descending = false;
 };
 
-// Reads count bytes at offset of the index file (fewer at its end).
-using ReadAtFunction = std::function<std::vector<std::uint8_t>(std::uint64_t offset, std::size_t count)>;
-
-// Every tag in use, in the order of the index's tag table.
-Parsed<std::vector<MdxTag>> ParseMdx(const ReadAtFunction& readAt);
+// Every tag in use, in the order of the index's tag table; reads the file header and each tag's header.
+Parsed<std::vector<MdxTag>> ParseMdx(const ByteSource& file);
 
 }  // namespace engine::dbase

@@ -18,8 +18,8 @@ Parsed<std::uint32_t> MemoBlockSize(std::span<const std::uint8_t> header, MemoFi
                                : kind == MemoFileKind::FoxPro ? 8
                                                               : kMemoHeaderBytes;
     if (header.size() < needed)
-        return Parsed<std::uint32_t>::Defect("the file is " + std::to_string(header.size()) +
-                                             " bytes long, shorter than its header");
+        return ReadError::Truncated("the file is " + std::to_string(header.size()) +
+                                    " bytes long, shorter than its header");
     ByteReader in(header);
     switch (kind) {
         case MemoFileKind::DbaseIII:
@@ -31,7 +31,7 @@ Parsed<std::uint32_t> MemoBlockSize(std::span<const std::uint8_t> header, MemoFi
             in.Seek(20);
             return std::uint32_t{in.U16LE()};
     }
-    return Parsed<std::uint32_t>::Defect("unknown memo file kind");
+    return ReadError::Unsupported("unknown memo file kind");
 }
 
 }  // namespace engine::dbase

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/dbase/parse_result.h"
+#include "engine/read_error.h"
 
 namespace engine::dbase {
 

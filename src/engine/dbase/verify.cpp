@@ -53,32 +53,37 @@ std::optional<std::uint64_t> ReferencedBlock(std::span<const std::uint8_t> bytes
 }
 
 // The number of blocks in the table's memo file; nothing when there is no readable one.
-std::optional<std::uint64_t> MemoBlocks(const TableFiles& files, const DbfHeader& header) {
+std::optional<std::uint64_t> MemoBlocks(TableFiles& files, const DbfHeader& header) {
     const bool foxPro = header.flavor == DbfFlavor::FoxPro;
     const auto memoPath = files.Companion(foxPro ? ".FPT" : ".DBT");
     if (!memoPath) return std::nullopt;
+    const auto memoFile = files.Open(*memoPath);
+    if (!memoFile) return std::nullopt;
     const MemoFileKind kind = foxPro                   ? MemoFileKind::FoxPro
                               : header.version == 0x83 ? MemoFileKind::DbaseIII
                                                        : MemoFileKind::DbaseIV;
-    const auto blockSize = MemoBlockSize(TableFiles::ReadPrefix(*memoPath, kMemoHeaderBytes), kind);
+    const auto blockSize = MemoBlockSize((*memoFile)->ReadAt(0, kMemoHeaderBytes), kind);
     if (!blockSize || *blockSize == 0) return std::nullopt;
-    return (TableFiles::FileSize(*memoPath) + *blockSize - 1) / *blockSize;
+    return ((*memoFile)->Size() + *blockSize - 1) / *blockSize;
 }
 
 }  // namespace
 
-void VerifyDbaseData(const TableFiles& files, TableDescription& description) {
-    const std::string& path = files.TablePath();
+void VerifyDbaseData(TableFiles& files, TableDescription& description) {
     const std::string name = files.FileName();
     auto warn = [&](const std::string& text) { description.warnings.push_back({Warning::Kind::Mismatch, name, text}); };
 
-    const auto headerLength = DeclaredHeaderLength(TableFiles::ReadPrefix(path, kDbfFixedHeaderSize));
+    // Describing has read this header already: the file is open and sound.
+    const auto file = files.OpenTable();
+    if (!file) return;
+    const ByteSource& table = **file;
+    const auto headerLength = DeclaredHeaderLength(table.ReadAt(0, kDbfFixedHeaderSize));
     if (!headerLength) return;
-    const auto header = ParseDbfHeader(TableFiles::ReadPrefix(path, *headerLength));
+    const auto header = ParseDbfHeader(table.ReadAt(0, *headerLength));
     if (!header || header->recordLength == 0) return;
 
     // A file too short for its records is a warning of the table already: its length costs no reading.
-    const std::uint64_t fileSize = TableFiles::FileSize(path);
+    const std::uint64_t fileSize = table.Size();
     const std::uint64_t wholeRecords =
         fileSize > header->headerLength ? (fileSize - header->headerLength) / header->recordLength : 0;
     if (wholeRecords > header->recordCount)
@@ -96,7 +101,7 @@ void VerifyDbaseData(const TableFiles& files, TableDescription& description) {
     for (std::uint64_t first = 0; first < records; first += perChunk) {
         const std::uint64_t count = std::min(perChunk, records - first);
         const auto chunk =
-            TableFiles::ReadAt(path, header->headerLength + first * header->recordLength, count * header->recordLength);
+            table.ReadAt(header->headerLength + first * header->recordLength, count * header->recordLength);
         for (std::uint64_t r = 0; (r + 1) * header->recordLength <= chunk.size(); ++r)
             for (const MemoField& field : memoFields) {
                 const auto block =

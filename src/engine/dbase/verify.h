@@ -10,6 +10,6 @@ namespace engine::dbase {
 // Compares the records in the file with the header's count and reads the memo references of every record,
 // adding a warning for more whole records than the header counts and memo references past the end of the memo
 // file. (A file shorter than its header says is a warning without verifying.)
-void VerifyDbaseData(const TableFiles& files, TableDescription& description);
+void VerifyDbaseData(TableFiles& files, TableDescription& description);
 
 }  // namespace engine::dbase

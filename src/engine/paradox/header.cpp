@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/byte_reader.h"
-#include "engine/errors.h"
 
 namespace engine::paradox {
 
@@ -19,10 +18,6 @@ constexpr std::uint8_t kMaxBlockSizeKB = 32;
 constexpr std::uint16_t kIndexEntryOverhead = 6;
 // Longest language driver symbol we accept; real ones have at most 8 characters.
 constexpr std::size_t kMaxSortOrderName = 31;
-
-[[noreturn]] void Fail(const std::string& fileName, const std::string& defect) {
-    throw EDatabaseError(fileName + ": " + defect);
-}
 
 bool IsIndexTree(std::uint8_t fileType) {
     return fileType == kPrimaryIndex || fileType == kSecondaryTree || fileType == kCompositeTree;
@@ -104,9 +99,10 @@ bool LooksLikeHeader(std::span<const std::uint8_t> head) {
            versionId >= kFirstVersionId && versionId <= kLastVersionId && headerSize >= kFixedHeaderSize;
 }
 
-Header ParseHeader(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+Parsed<Header> ParseHeader(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kFixedHeaderSize)
-        Fail(fileName, "the file has " + std::to_string(bytes.size()) + " bytes, too few for a Paradox header");
+        return ReadError::Truncated("the file has " + std::to_string(bytes.size()) +
+                                    " bytes, too few for a Paradox header");
 
     ByteReader reader(bytes);
     Header h;
@@ -115,6 +111,9 @@ Header ParseHeader(std::span<const std::uint8_t> bytes, const std::string& fileN
     h.fileType = reader.U8();
     h.blockSizeKB = reader.U8();
     h.recordCount = reader.U32LE();
+    reader.Seek(0x0C);
+    h.fileBlocks = reader.U16LE();
+    h.firstBlock = reader.U16LE();
     reader.Seek(0x15);
     h.firstIndexField = reader.U8();
     reader.Seek(0x21);
@@ -131,19 +130,21 @@ Header ParseHeader(std::span<const std::uint8_t> bytes, const std::string& fileN
     reader.Seek(0x55);
     h.indexFlags = reader.U8();
 
-    if (h.fileType > kCompositeIndexMaintained) Fail(fileName, "unknown file type " + std::to_string(h.fileType));
+    if (h.fileType > kCompositeIndexMaintained)
+        return ReadError::Malformed("unknown file type " + std::to_string(h.fileType));
     if (h.versionId < kFirstVersionId || h.versionId > kLastVersionId)
-        Fail(fileName, "unknown file version " + std::to_string(h.versionId));
+        return ReadError::Unsupported("unknown file version " + std::to_string(h.versionId));
     if (h.blockSizeKB < 1 || h.blockSizeKB > kMaxBlockSizeKB)
-        Fail(fileName, "block size of " + std::to_string(h.blockSizeKB) + " KB is out of range");
+        return ReadError::Malformed("block size of " + std::to_string(h.blockSizeKB) + " KB is out of range");
     if (h.headerSize < kFixedHeaderSize)
-        Fail(fileName, "header size " + std::to_string(h.headerSize) + " is smaller than the fixed header");
+        return ReadError::Malformed("header size " + std::to_string(h.headerSize) +
+                                    " is smaller than the fixed header");
     if (bytes.size() < h.headerSize)
-        Fail(fileName, "the file ends at byte " + std::to_string(bytes.size()) + ", inside its " +
-                           std::to_string(h.headerSize) + "-byte header");
-    if (fieldCount < 1) Fail(fileName, "field count " + std::to_string(fieldCount) + " is out of range");
+        return ReadError::Truncated("the file ends at byte " + std::to_string(bytes.size()) + ", inside its " +
+                                    std::to_string(h.headerSize) + "-byte header");
+    if (fieldCount < 1) return ReadError::Malformed("field count " + std::to_string(fieldCount) + " is out of range");
     if (keyFieldCount < 0 || keyFieldCount > fieldCount)
-        Fail(fileName, "key field count " + std::to_string(keyFieldCount) + " is out of range");
+        return ReadError::Malformed("key field count " + std::to_string(keyFieldCount) + " is out of range");
     h.keyFieldCount = static_cast<std::uint16_t>(keyFieldCount);
 
     const bool hasNames = IsTable(h.fileType) || IsSecondaryIndex(h.fileType);
@@ -168,25 +169,26 @@ Header ParseHeader(std::span<const std::uint8_t> bytes, const std::string& fileN
         FieldSpec field{structure.U8(), structure.U8()};
         if (!structure.ok()) break;
         if (!IsValidField(field))
-            Fail(fileName, "field " + std::to_string(i + 1) + " has unknown type " + std::to_string(field.type) +
-                               " or size " + std::to_string(field.size));
+            return ReadError::Malformed("field " + std::to_string(i + 1) + " has unknown type " +
+                                        std::to_string(field.type) + " or size " + std::to_string(field.size));
         storedSize += StoredSize(field);
         h.fields.push_back(field);
     }
     structure.Skip(4);                    // in-memory pointer to the table name
     if (hasNames) structure.Skip(4 * n);  // in-memory pointers to the field names
     structure.Skip(h.versionId >= kLongTableNameId ? 261 : 79);
-    if (!structure.ok()) Fail(fileName, "the header is too short for its " + std::to_string(n) + " fields");
+    if (!structure.ok())
+        return ReadError::Malformed("the header is too short for its " + std::to_string(n) + " fields");
     if (storedSize != h.recordSize)
-        Fail(fileName, "record size " + std::to_string(h.recordSize) + " does not match its fields (" +
-                           std::to_string(storedSize) + " bytes)");
+        return ReadError::Malformed("record size " + std::to_string(h.recordSize) + " does not match its fields (" +
+                                    std::to_string(storedSize) + " bytes)");
 
     if (!hasNames) return h;
 
     h.fieldNames.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         auto name = ReadTerminated(structure, structure.remaining());
-        if (!name) Fail(fileName, "the name of field " + std::to_string(i + 1) + " runs past the header");
+        if (!name) return ReadError::Malformed("the name of field " + std::to_string(i + 1) + " runs past the header");
         h.fieldNames.push_back(std::move(*name));
     }
     if (h.versionId < kVersion4Id) return h;
@@ -204,7 +206,18 @@ Header ParseHeader(std::span<const std::uint8_t> bytes, const std::string& fileN
             return h;
         }
     }
-    Fail(fileName, "the field numbers or the sort order name after the field names are damaged");
+    return ReadError::Malformed("the field numbers or the sort order name after the field names are damaged");
+}
+
+Parsed<Header> ReadHeader(const ByteSource& file) {
+    // One read covers the usual 2 KB header.
+    constexpr std::size_t kUsualHeaderSize = 2048;
+    auto bytes = file.ReadAt(0, kUsualHeaderSize);
+    if (bytes.size() >= 4) {
+        const std::size_t headerSize = bytes[2] | (bytes[3] << 8);
+        if (headerSize > bytes.size() && bytes.size() == kUsualHeaderSize) bytes = file.ReadAt(0, headerSize);
+    }
+    return ParseHeader(bytes);
 }
 
 }  // namespace engine::paradox

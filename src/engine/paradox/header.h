@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_source.h"
 #include "engine/paradox/field_types.h"
+#include "engine/read_error.h"
 
 namespace engine::paradox {
 
@@ -34,6 +36,8 @@ struct Header {
     std::uint8_t fileType = 0;
     std::uint8_t blockSizeKB = 0;
     std::uint32_t recordCount = 0;
+    std::uint16_t fileBlocks = 0;      // data blocks the file holds, used or free
+    std::uint16_t firstBlock = 0;      // first data block of the table's chain; 0 when it has none
     std::uint8_t firstIndexField = 0;  // secondary indexes: table field number of the first index field
     std::uint16_t keyFieldCount = 0;   // tables: key fields; secondary indexes: index fields + trailing key fields
     std::uint32_t passwordChecksum = 0;
@@ -61,7 +65,9 @@ std::string VersionText(std::uint8_t versionId);
 bool LooksLikeHeader(std::span<const std::uint8_t> head);
 
 // Parses a header from the first bytes of a file (at least its headerSize bytes when the file has them).
-// Throws EDatabaseError "<fileName>: <defect>" for a header that is cut short, inconsistent or absurd.
-Header ParseHeader(std::span<const std::uint8_t> bytes, const std::string& fileName);
+// A header that is cut short, inconsistent or absurd gives the defect.
+Parsed<Header> ParseHeader(std::span<const std::uint8_t> bytes);
+// Reads the header from the start of a file, as many bytes as it declares.
+Parsed<Header> ReadHeader(const ByteSource& file);
 
 }  // namespace engine::paradox

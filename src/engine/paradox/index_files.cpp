@@ -1,7 +1,5 @@
 #include "engine/paradox/index_files.h"
 
-#include "engine/errors.h"
-
 namespace engine::paradox {
 
 namespace {
@@ -13,10 +11,6 @@ constexpr std::uint8_t kFlagUnique = 0x20;
 // After its own fields, an index of an unkeyed table keeps the record number, block number and record offset.
 constexpr std::size_t kUnkeyedTrailingFields = 3;
 
-[[noreturn]] void Fail(const std::string& fileName, const std::string& defect) {
-    throw EDatabaseError(fileName + ": " + defect);
-}
-
 bool SameField(FieldSpec a, FieldSpec b) {
     return a.type == b.type && a.size == b.size;
 }
@@ -27,24 +21,26 @@ std::size_t TableKeyFields(const Header& table) {
 
 }  // namespace
 
-void CheckPrimaryIndex(const Header& index, const Header& table, const std::string& fileName) {
-    if (index.fileType != kPrimaryIndex) Fail(fileName, "is not a primary index");
+std::optional<ReadError> CheckPrimaryIndex(const Header& index, const Header& table) {
+    if (index.fileType != kPrimaryIndex) return ReadError::Foreign("is not a primary index");
     const std::size_t keys = TableKeyFields(table);
     if (index.fields.size() != keys)
-        Fail(fileName, "has " + std::to_string(index.fields.size()) + " key fields, the table " + std::to_string(keys) +
-                           "; it belongs to another table");
+        return ReadError::Foreign("has " + std::to_string(index.fields.size()) + " key fields, the table " +
+                                  std::to_string(keys) + "; it belongs to another table");
     for (std::size_t i = 0; i < keys; ++i)
         if (!SameField(index.fields[i], table.fields[i]))
-            Fail(fileName,
-                 "key field " + std::to_string(i + 1) + " differs from the table's; it belongs to another table");
+            return ReadError::Foreign("key field " + std::to_string(i + 1) +
+                                      " differs from the table's; it belongs to another table");
+    return std::nullopt;
 }
 
-SecondaryIndex ReadSecondaryIndex(const Header& index, const Header& table, const std::string& fileName) {
-    if (!IsSecondaryIndex(index.fileType)) Fail(fileName, "is not a secondary index");
+Parsed<SecondaryIndex> ReadSecondaryIndex(const Header& index, const Header& table) {
+    if (!IsSecondaryIndex(index.fileType)) return ReadError::Foreign("is not a secondary index");
     const std::size_t keys = TableKeyFields(table);
     const std::size_t trailing = table.fileType == kKeyedTable ? keys + 1 : kUnkeyedTrailingFields;
     if (index.fields.size() <= trailing)
-        Fail(fileName, "has " + std::to_string(index.fields.size()) + " fields, too few for an index of this table");
+        return ReadError::Foreign("has " + std::to_string(index.fields.size()) +
+                                  " fields, too few for an index of this table");
     const std::size_t own = index.fields.size() - trailing;
 
     SecondaryIndex result;
@@ -57,7 +53,8 @@ SecondaryIndex ReadSecondaryIndex(const Header& index, const Header& table, cons
 
     if (index.fieldNumbers.empty()) {
         // Files before version 4.0 only name the first index field, and only know single-field indexes.
-        if (own != 1) Fail(fileName, "has " + std::to_string(own) + " index fields but names only the first");
+        if (own != 1)
+            return ReadError::Malformed("has " + std::to_string(own) + " index fields but names only the first");
         result.fieldNumbers.push_back(index.firstIndexField);
     } else {
         for (std::size_t i = 0; i < own; ++i) {
@@ -70,15 +67,16 @@ SecondaryIndex ReadSecondaryIndex(const Header& index, const Header& table, cons
     for (std::size_t i = 0; i < own; ++i) {
         const std::uint16_t number = result.fieldNumbers[i];
         if (number < 1 || number > table.fields.size())
-            Fail(fileName, "index field " + std::to_string(i + 1) + " names field " + std::to_string(number) +
-                               ", but the table has " + std::to_string(table.fields.size()));
+            return ReadError::Malformed("index field " + std::to_string(i + 1) + " names field " +
+                                        std::to_string(number) + ", but the table has " +
+                                        std::to_string(table.fields.size()));
         if (!SameField(index.fields[i], table.fields[number - 1u]))
-            Fail(fileName, "index field " + std::to_string(i + 1) + " differs from table field " +
-                               std::to_string(number) + "; it belongs to another table");
+            return ReadError::Foreign("index field " + std::to_string(i + 1) + " differs from table field " +
+                                      std::to_string(number) + "; it belongs to another table");
     }
     for (std::size_t i = 0; i < keys; ++i)
         if (!SameField(index.fields[own + i], table.fields[i]))
-            Fail(fileName, "does not carry the table's key fields; it belongs to another table");
+            return ReadError::Foreign("does not carry the table's key fields; it belongs to another table");
     return result;
 }
 

@@ -3,10 +3,12 @@
 // The headers of a table's index files: the primary index (.PX) and the secondary indexes (.Xnn, .XGn).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/paradox/header.h"
+#include "engine/read_error.h"
 
 namespace engine::paradox {
 
@@ -21,12 +23,11 @@ struct SecondaryIndex {
     bool unique = false;
 };
 
-// Checks that a .PX header belongs to the table: its fields are the table's key fields.
-// Throws EDatabaseError "<fileName>: <defect>" when it does not.
-void CheckPrimaryIndex(const Header& index, const Header& table, const std::string& fileName);
+// Checks that a .PX header belongs to the table: its fields are the table's key fields. Nothing when it does;
+// else why not.
+std::optional<ReadError> CheckPrimaryIndex(const Header& index, const Header& table);
 
-// Reads a secondary index header against its table.
-// Throws EDatabaseError "<fileName>: <defect>" when it is not a secondary index of this table.
-SecondaryIndex ReadSecondaryIndex(const Header& index, const Header& table, const std::string& fileName);
+// Reads a secondary index header against its table; the defect when it is not a secondary index of this table.
+Parsed<SecondaryIndex> ReadSecondaryIndex(const Header& index, const Header& table);
 
 }  // namespace engine::paradox

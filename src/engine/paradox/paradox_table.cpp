@@ -6,7 +6,6 @@
 
 #include "engine/ascii_case.h"
 #include "engine/code_page.h"
-#include "engine/errors.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/index_files.h"
 #include "engine/paradox/language_drivers.h"
@@ -29,26 +28,25 @@ std::uint16_t ClampToU16(std::size_t value) {
     return static_cast<std::uint16_t>(std::min<std::size_t>(value, 0xFFFF));
 }
 
-// Reads and parses the header of any Paradox file; one read covers the usual 2 KB header.
-Header ReadHeader(const std::string& path) {
-    constexpr std::size_t kUsualHeaderSize = 2048;
-    auto bytes = TableFiles::ReadPrefix(path, kUsualHeaderSize);
-    if (bytes.size() >= 4) {
-        const std::size_t headerSize = bytes[2] | (bytes[3] << 8);
-        if (headerSize > bytes.size() && bytes.size() == kUsualHeaderSize)
-            bytes = TableFiles::ReadPrefix(path, headerSize);
+// The header of a companion file; its defect, or the reason the file cannot be opened, is a warning.
+std::optional<Header> ReadCompanionHeader(TableFiles& files, const std::string& path, TableDescription& description) {
+    const auto file = files.Open(path);
+    auto header = file ? ReadHeader(**file) : Parsed<Header>(file.defect());
+    if (!header) {
+        description.warnings.push_back(DamagedFileWarning(FileNameOf(path), header.defect()));
+        return std::nullopt;
     }
-    return ParseHeader(bytes, FileNameOf(path));
+    return std::move(*header);
 }
 
-void RequirePassword(const TableFiles& files, std::uint32_t checksum, const Session& session) {
+std::optional<ReadError> RequirePassword(const TableFiles& files, std::uint32_t checksum, const Session& session) {
     for (const std::string& password : session.Passwords())
-        if (PasswordChecksum(password) == checksum) return;
+        if (PasswordChecksum(password) == checksum) return std::nullopt;
     if (const PasswordPrompt& prompt = session.GetPasswordPrompt()) {
         while (auto answer = prompt(files.TablePath()))
-            if (PasswordChecksum(*answer) == checksum) return;
+            if (PasswordChecksum(*answer) == checksum) return std::nullopt;
     }
-    throw EDatabaseError(files.FileName() + ": the table is protected by a password, and no password given matches it");
+    return ReadError::NoPassword("the table is protected by a password, and no password given matches it");
 }
 
 std::string JoinFieldNames(const std::vector<std::uint16_t>& numbers, const std::vector<std::string>& names) {
@@ -107,34 +105,35 @@ std::vector<std::string> SecondaryIndexFiles(const TableFiles& files) {
     return found;
 }
 
-void ReadPrimaryIndex(const TableFiles& files, const Header& table, TableDescription& description) {
+void ReadPrimaryIndex(TableFiles& files, const Header& table, TableDescription& description) {
     const auto path = files.Companion(".PX");
     if (!path) {
         description.warnings.push_back(
             {Warning::Kind::MissingFile, files.FileName(), "the primary index file (.PX) is missing"});
         return;
     }
-    try {
-        CheckPrimaryIndex(ReadHeader(*path), table, FileNameOf(*path));
-    } catch (const EDatabaseError& error) {
-        description.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
-    }
+    const auto index = ReadCompanionHeader(files, *path, description);
+    if (!index) return;
+    if (const auto mismatch = CheckPrimaryIndex(*index, table))
+        description.warnings.push_back(DamagedFileWarning(FileNameOf(*path), *mismatch));
 }
 
-void ReadSecondaryIndexes(const TableFiles& files, const Header& table, int codePage, TableDescription& description) {
+void ReadSecondaryIndexes(TableFiles& files, const Header& table, int codePage, TableDescription& description) {
     for (const std::string& path : SecondaryIndexFiles(files)) {
-        try {
-            const SecondaryIndex index = ReadSecondaryIndex(ReadHeader(path), table, FileNameOf(path));
-            description.indexes.push_back(SecondaryIndexDef(index, description.fieldNames, codePage));
-            // The index's entries live in its tree file: .Xnn goes with .Ynn, .XGn with .YGn.
-            std::string treeExtension = std::filesystem::path(path).extension().string();
-            treeExtension[1] = treeExtension[1] == 'x' ? 'y' : 'Y';
-            if (!files.Companion(treeExtension))
-                description.warnings.push_back(
-                    {Warning::Kind::MissingFile, FileNameOf(path), "its tree file (" + treeExtension + ") is missing"});
-        } catch (const EDatabaseError& error) {
-            description.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
+        const auto header = ReadCompanionHeader(files, path, description);
+        if (!header) continue;
+        const auto index = ReadSecondaryIndex(*header, table);
+        if (!index) {
+            description.warnings.push_back(DamagedFileWarning(FileNameOf(path), index.defect()));
+            continue;
         }
+        description.indexes.push_back(SecondaryIndexDef(*index, description.fieldNames, codePage));
+        // The index's entries live in its tree file: .Xnn goes with .Ynn, .XGn with .YGn.
+        std::string treeExtension = std::filesystem::path(path).extension().string();
+        treeExtension[1] = treeExtension[1] == 'x' ? 'y' : 'Y';
+        if (!files.Companion(treeExtension))
+            description.warnings.push_back(
+                {Warning::Kind::MissingFile, FileNameOf(path), "its tree file (" + treeExtension + ") is missing"});
     }
 }
 
@@ -148,22 +147,28 @@ void CheckBlobFile(const TableFiles& files, const Header& table, TableDescriptio
             {Warning::Kind::MissingFile, files.FileName(), "the blob file (.MB) is missing"});
 }
 
-void ReadValidityChecks(const TableFiles& files, const Header& table, int codePage, TableDescription& description) {
+void ReadValidityChecks(TableFiles& files, const Header& table, int codePage, TableDescription& description) {
     const auto path = files.Companion(".VAL");
     if (!path) return;
     const std::string name = FileNameOf(*path);
-    try {
-        const auto bytes = TableFiles::ReadPrefix(*path, kMaxValidityChecksBytes);
-        if (!bytes.empty() && bytes[0] != table.changeCounter) {
-            description.warnings.push_back({Warning::Kind::OutOfDate, name,
-                                            "out of date (written for another state of the table); "
-                                            "its validity checks are not used"});
-            return;
-        }
-        description.validityChecks = ParseValidityFile(bytes, name, table.fields, codePage).checks;
-    } catch (const EDatabaseError& error) {
-        description.warnings.push_back({Warning::Kind::Damaged, "", error.what()});
+    const auto file = files.Open(*path);
+    if (!file) {
+        description.warnings.push_back(DamagedFileWarning(name, file.defect()));
+        return;
     }
+    const auto bytes = (*file)->ReadAt(0, kMaxValidityChecksBytes);
+    if (!bytes.empty() && bytes[0] != table.changeCounter) {
+        description.warnings.push_back({Warning::Kind::OutOfDate, name,
+                                        "out of date (written for another state of the table); "
+                                        "its validity checks are not used"});
+        return;
+    }
+    auto validity = ParseValidityFile(bytes, table.fields, codePage);
+    if (!validity) {
+        description.warnings.push_back(DamagedFileWarning(name, validity.defect()));
+        return;
+    }
+    description.validityChecks = std::move(validity->checks);
 }
 
 }  // namespace
@@ -175,11 +180,16 @@ bool LooksLikeParadoxTable(std::span<const std::uint8_t> head) {
     return head.size() < firstField + 2 || IsValidField({head[firstField], head[firstField + 1]});
 }
 
-TableDescription ReadParadoxTable(const TableFiles& files, const Session& session, const OpenOptions&) {
-    const Header table = ReadHeader(files.TablePath());
-    if (!IsTable(table.fileType)) throw EDatabaseError(files.FileName() + ": is a Paradox index file, not a table");
+Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& session) {
+    const auto file = files.OpenTable();
+    if (!file) return file.defect();
+    const auto header = ReadHeader(**file);
+    if (!header) return header.defect();
+    const Header& table = *header;
+    if (!IsTable(table.fileType)) return ReadError::Foreign("is a Paradox index file, not a table");
     // Nothing of a protected table is reported without its password.
-    if (table.passwordChecksum != 0) RequirePassword(files, table.passwordChecksum, session);
+    if (table.passwordChecksum != 0)
+        if (auto refused = RequirePassword(files, table.passwordChecksum, session)) return *refused;
 
     TableDescription description;
     int codePage = 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/read_error.h"
 #include "engine/session.h"
-#include "engine/table.h"
 #include "engine/table_description.h"
 #include "engine/table_files.h"
 
@@ -13,8 +13,9 @@ namespace engine::paradox {
 // Cheap probe on the first bytes of a file: is this a Paradox table (.DB)?
 bool LooksLikeParadoxTable(std::span<const std::uint8_t> head);
 
-// Reads a Paradox table's description from its header and companion files.
-// Throws EDatabaseError naming the file and the defect.
-TableDescription ReadParadoxTable(const TableFiles& files, const Session& session, const OpenOptions& options);
+// Reads a Paradox table's description from its header and companion files. The error concerns the table's
+// own file (a defect of a companion file is a warning of the description); asks the session's prompt for
+// the password of a protected table that none of its passwords opens.
+Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& session);
 
 }  // namespace engine::paradox

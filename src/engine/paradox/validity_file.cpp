@@ -1,7 +1,6 @@
 #include "engine/paradox/validity_file.h"
 
 #include "engine/byte_reader.h"
-#include "engine/errors.h"
 #include "engine/paradox/record_value.h"
 
 namespace engine::paradox {
@@ -10,10 +9,6 @@ namespace {
 
 constexpr std::size_t kFirstCheckOffset = 0x35;
 constexpr std::size_t kLookupSize = 26 + 54;  // table name, then the lookup's settings
-
-[[noreturn]] void Fail(const std::string& fileName, const std::string& defect) {
-    throw EDatabaseError(fileName + ": " + defect);
-}
 
 // The optional value of a check, in the record encoding of its field.
 bool ReadValue(ByteReader& reader, bool present, FieldSpec field, int codePage, ValueArea& out) {
@@ -24,10 +19,11 @@ bool ReadValue(ByteReader& reader, bool present, FieldSpec field, int codePage, 
 
 }  // namespace
 
-ValidityFile ParseValidityFile(std::span<const std::uint8_t> bytes, const std::string& fileName,
-                               const std::vector<FieldSpec>& tableFields, int codePage) {
+Parsed<ValidityFile> ParseValidityFile(std::span<const std::uint8_t> bytes, const std::vector<FieldSpec>& tableFields,
+                                       int codePage) {
     if (bytes.size() < kFirstCheckOffset)
-        Fail(fileName, "the file has " + std::to_string(bytes.size()) + " bytes, too few for a validity file");
+        return ReadError::Truncated("the file has " + std::to_string(bytes.size()) +
+                                    " bytes, too few for a validity file");
     ByteReader reader(bytes);
     ValidityFile file;
     file.changeCounter = reader.U8();
@@ -47,10 +43,10 @@ ValidityFile ParseValidityFile(std::span<const std::uint8_t> bytes, const std::s
         const bool hasMaximum = reader.U32LE() != 0;
         const bool hasDefault = reader.U32LE() != 0;
         const bool hasPicture = reader.U32LE() != 0;
-        if (!reader.ok()) Fail(fileName, where + " runs past the end of the file");
+        if (!reader.ok()) return ReadError::Truncated(where + " runs past the end of the file");
         if (fieldIndex >= tableFields.size())
-            Fail(fileName, where + " names field " + std::to_string(fieldIndex + 1) + ", but the table has " +
-                               std::to_string(tableFields.size()));
+            return ReadError::Malformed(where + " names field " + std::to_string(fieldIndex + 1) +
+                                        ", but the table has " + std::to_string(tableFields.size()));
 
         const FieldSpec field = tableFields[fieldIndex];
         ValidityCheck check;
@@ -61,7 +57,7 @@ ValidityFile ParseValidityFile(std::span<const std::uint8_t> bytes, const std::s
         check.hasMaximum = ReadValue(reader, hasMaximum, field, codePage, check.maximum);
         check.hasDefault = ReadValue(reader, hasDefault, field, codePage, check.defaultValue);
         if (hasPicture) reader.Skip(pictureLength);
-        if (!reader.ok()) Fail(fileName, where + " runs past the end of the file");
+        if (!reader.ok()) return ReadError::Truncated(where + " runs past the end of the file");
 
         if (required || hasLookup || hasMinimum || hasMaximum || hasDefault || hasPicture) file.checks.push_back(check);
     }

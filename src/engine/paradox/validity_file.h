@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/engine_records.h"
 #include "engine/paradox/field_types.h"
+#include "engine/read_error.h"
 
 namespace engine::paradox {
 
@@ -19,8 +19,8 @@ struct ValidityFile {
 
 // Reads the checks of a .VAL file against the fields of its table, whose values it decodes into the engine's
 // native forms (text in codePage). Checks that set nothing are left out.
-// Throws EDatabaseError "<fileName>: <defect>" for a file that is cut short or names fields the table lacks.
-ValidityFile ParseValidityFile(std::span<const std::uint8_t> bytes, const std::string& fileName,
-                               const std::vector<FieldSpec>& tableFields, int codePage);
+// A file that is cut short or names fields the table lacks gives the defect.
+Parsed<ValidityFile> ParseValidityFile(std::span<const std::uint8_t> bytes, const std::vector<FieldSpec>& tableFields,
+                                       int codePage);
 
 }  // namespace engine::paradox

@@ -1,5 +1,7 @@
 #include "engine/paradox/verify.h"
 
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ bool IsBlobType(std::uint8_t type) {
 // leader kept in the record has no place there.
 class BlobLocators {
   public:
-    BlobLocators(const TableFiles& files, const Header& header) {
+    BlobLocators(const Header& header, std::optional<std::uint64_t> blobFileSize) : blobFileSize_(blobFileSize) {
         std::size_t offset = 0;
         for (const FieldSpec& field : header.fields) {
             if (IsBlobType(field.type) && field.size >= kBlobLocatorSize) {
@@ -39,7 +41,6 @@ class BlobLocators {
             }
             offset += StoredSize(field);
         }
-        if (const auto blobFile = files.Companion(".MB")) blobFileSize_ = TableFiles::FileSize(*blobFile);
     }
 
     bool Any() const { return !blobFields_.empty(); }
@@ -73,29 +74,45 @@ class BlobLocators {
 
 }  // namespace
 
-void VerifyParadoxData(const TableFiles& files, TableDescription& description) {
-    const std::string& path = files.TablePath();
+void VerifyParadoxData(TableFiles& files, TableDescription& description) {
     const std::string name = files.FileName();
     auto warn = [&](const std::string& text) { description.warnings.push_back({Warning::Kind::Mismatch, name, text}); };
 
-    const auto fixed = TableFiles::ReadPrefix(path, kFixedHeaderSize);
-    const Header header = ParseHeader(TableFiles::ReadPrefix(path, U16At(fixed, 0x02)), name);
-    const std::uint16_t fileBlocks = U16At(fixed, 0x0C);
-    const std::uint16_t firstBlock = U16At(fixed, 0x0E);
+    // Describing has read this header already: the file is open and sound.
+    const auto file = files.OpenTable();
+    if (!file) return;
+    const ByteSource& table = **file;
+    const auto parsed = ReadHeader(table);
+    if (!parsed) return;
+    const Header& header = *parsed;
     const std::uint64_t blockSize = header.blockSizeKB * 1024u;
-    const std::uint64_t fileSize = TableFiles::FileSize(path);
-    const std::uint64_t declaredSize = header.headerSize + fileBlocks * blockSize;
+    const std::uint64_t fileSize = table.Size();
+    const std::uint64_t declaredSize = header.headerSize + header.fileBlocks * blockSize;
     if (fileSize < declaredSize)
         warn("the file is " + std::to_string(fileSize) + " bytes, shorter than the " + std::to_string(declaredSize) +
-             " bytes of its " + std::to_string(fileBlocks) + " blocks");
+             " bytes of its " + std::to_string(header.fileBlocks) + " blocks");
     const std::uint64_t blocksInFile =
         fileSize > header.headerSize && blockSize > 0 ? (fileSize - header.headerSize) / blockSize : 0;
 
-    BlobLocators blobs(files, header);
+    // An .MB file that cannot be opened is named as such, and the blob locators are not checked against it.
+    std::optional<std::uint64_t> blobFileSize;
+    bool blobFileReadable = true;
+    if (const auto blobPath = files.Companion(".MB")) {
+        const auto blobFile = files.Open(*blobPath);
+        if (blobFile) {
+            blobFileSize = (*blobFile)->Size();
+        } else {
+            blobFileReadable = false;
+            description.warnings.push_back(
+                DamagedFileWarning(std::filesystem::path(*blobPath).filename().string(), blobFile.defect()));
+        }
+    }
+    BlobLocators blobs(header, blobFileSize);
+    const bool checkBlobs = blobs.Any() && blobFileReadable;
     const bool encrypted = header.passwordChecksum != 0;
     std::vector<bool> visited(0x10000);
     std::uint64_t records = 0;
-    for (std::uint16_t block = firstBlock; block != 0;) {
+    for (std::uint16_t block = header.firstBlock; block != 0;) {
         if (block > blocksInFile) {
             warn("the chain of data blocks leads to block " + std::to_string(block) + ", past the end of the file");
             break;
@@ -105,8 +122,8 @@ void VerifyParadoxData(const TableFiles& files, TableDescription& description) {
             break;
         }
         visited[block] = true;
-        auto data = TableFiles::ReadAt(path, header.headerSize + (block - 1u) * blockSize,
-                                       blobs.Any() || encrypted ? blockSize : kBlockHeaderSize);
+        auto data = table.ReadAt(header.headerSize + (block - 1u) * blockSize,
+                                 checkBlobs || encrypted ? blockSize : kBlockHeaderSize);
         if (encrypted) DecryptDataBlock(data, header.passwordChecksum, block);
         const auto lastRecord = static_cast<std::int16_t>(U16At(data, 4));
         if (lastRecord >= 0) {
@@ -117,7 +134,7 @@ void VerifyParadoxData(const TableFiles& files, TableDescription& description) {
             }
             const std::size_t inBlock = static_cast<std::size_t>(lastRecord) / header.recordSize + 1;
             records += inBlock;
-            if (blobs.Any() && data.size() >= kBlockHeaderSize + inBlock * header.recordSize)
+            if (checkBlobs && data.size() >= kBlockHeaderSize + inBlock * header.recordSize)
                 for (std::size_t r = 0; r < inBlock; ++r)
                     blobs.CheckRecord(
                         std::span(data).subspan(kBlockHeaderSize + r * header.recordSize, header.recordSize));

@@ -11,6 +11,6 @@ namespace engine::paradox {
 // disagreement with the header: a file shorter than its blocks, a chain that leaves the file or loops,
 // a record count other than the header's, blob values past the end of the .MB file.
 // The walk visits each block at most once.
-void VerifyParadoxData(const TableFiles& files, TableDescription& description);
+void VerifyParadoxData(TableFiles& files, TableDescription& description);
 
 }  // namespace engine::paradox

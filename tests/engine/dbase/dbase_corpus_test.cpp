@@ -13,7 +13,7 @@
 #include "engine/dbase/mdx_index.h"
 #include "engine/dbase/memo_file.h"
 #include "engine/errors.h"
-#include "engine/table_files.h"
+#include "engine/file_source.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ std::vector<Row> RowsStartingWith(const std::string& prefix) {
 }
 
 std::vector<std::uint8_t> Prefix(const fs::path& path, std::size_t count) {
-    return TableFiles::ReadPrefix(path.string(), count);
+    const auto file = OpenFileSource(path.string());
+    return file ? (*file)->ReadAt(0, count) : std::vector<std::uint8_t>();
 }
 
 class DbaseCorpus : public ::testing::Test {
@@ -176,8 +177,9 @@ TEST_F(DbaseCorpus, ProductionIndexesAgreeWithTheReadme) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
         const std::string path = (kCorpus / row.file).string();
-        const auto tags = dbase::ParseMdx(
-            [&](std::uint64_t offset, std::size_t count) { return TableFiles::ReadAt(path, offset, count); });
+        const auto file = OpenFileSource(path);
+        ASSERT_TRUE(file) << file.defect();
+        const auto tags = dbase::ParseMdx(**file);
         ASSERT_TRUE(tags) << tags.defect();
         EXPECT_EQ(Trimmed(Summary(*tags)), Trimmed(row.shows));
     }

@@ -8,14 +8,20 @@
 
 #include "dbase_fixture_writer.h"
 #include "engine/dbase/dbase_table.h"
+#include "engine/folder_listings.h"
+#include "engine/read_error.h"
 #include "engine/session.h"
 #include "scratch_directory.h"
 
 namespace dbasetest {
 
+// Reads a table as a dBASE table whatever its first bytes say; throws EDatabaseError as opening it would.
 inline engine::TableDescription ReadTable(const std::string& path) {
-    engine::Session session;
-    return engine::dbase::ReadDbaseTable(engine::TableFiles(path), session, engine::OpenOptions{});
+    engine::FolderListings folders;
+    engine::TableFiles files(path, folders);
+    auto table = engine::dbase::ReadDbaseTable(files);
+    if (!table) throw engine::DatabaseError(files.FileName(), table.defect());
+    return std::move(*table);
 }
 
 inline bool AnyWarningContains(const engine::TableDescription& table, const std::string& text) {

@@ -10,8 +10,8 @@
 #include <regex>
 
 #include "engine/errors.h"
+#include "engine/file_source.h"
 #include "engine/paradox/header.h"
-#include "engine/table_files.h"
 #include "paradox_test_helpers.h"
 
 namespace {
@@ -75,8 +75,11 @@ TEST_F(ParadoxCorpus, EveryTableShowsWhatTheReadmeSays) {
         const bool encrypted = m[9].matched;
         const auto table = OpenTable(path, encrypted ? kCorpusPassword : "");
 
-        const auto header = engine::paradox::ParseHeader(engine::TableFiles::ReadPrefix(path, 65536), row.file);
-        EXPECT_EQ(header.versionId, std::stoi(m[1]));
+        const auto file = engine::OpenFileSource(path);
+        ASSERT_TRUE(file) << file.defect();
+        const auto header = engine::paradox::ReadHeader(**file);
+        ASSERT_TRUE(header) << header.defect();
+        EXPECT_EQ(header->versionId, std::stoi(m[1]));
         std::string letters;
         std::vector<engine::FieldDescriptor> descriptors;
         ASSERT_EQ(engine::GetFieldDescriptors(*table, descriptors), engine::kEngineOk);

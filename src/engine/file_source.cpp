@@ -1,0 +1,67 @@
+#include "engine/file_source.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+class FileSource final : public ByteSource {
+  public:
+    FileSource(int descriptor, std::uint64_t size) : descriptor_(descriptor), size_(size) {}
+    ~FileSource() override { ::close(descriptor_); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::uint64_t Size() const override { return size_; }
+
+    // A read the system refuses ends the bytes there, as the end of the file would: the readers then name
+    // what is missing.
+    std::vector<std::uint8_t> ReadAt(std::uint64_t offset, std::size_t count) const override {
+        if (offset >= size_) return {};
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset)));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got =
+                ::pread(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        return bytes;
+    }
+
+  private:
+    int descriptor_;
+    std::uint64_t size_;
+};
+
+}  // namespace
+
+Parsed<std::unique_ptr<ByteSource>> OpenFileSource(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return ReadError::Unreadable("cannot open the file (" + Reason(errno) + ")");
+    struct stat status {};
+    int statError = ::fstat(descriptor, &status) == 0 ? 0 : errno;
+    // Only a regular file has a size to read up to.
+    if (statError == 0 && !S_ISREG(status.st_mode)) statError = S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
+    if (statError != 0) {
+        ::close(descriptor);
+        return ReadError::Unreadable("cannot read the file (" + Reason(statError) + ")");
+    }
+    return std::unique_ptr<ByteSource>(
+        std::make_unique<FileSource>(descriptor, static_cast<std::uint64_t>(status.st_size)));
+}
+
+}  // namespace engine
