@@ -3,8 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench_tables.h"
 #include "engine/session.h"
@@ -51,6 +53,23 @@ void ByRecordCount(benchmark::State& state,
 }
 BENCHMARK_CAPTURE(ByRecordCount, Dbase, &benchtables::WriteDbaseTable)->Arg(10)->Arg(1'000'000);
 BENCHMARK_CAPTURE(ByRecordCount, Paradox, &benchtables::WriteParadoxTable)->Arg(10)->Arg(1'000'000);
+
+// Every table of a folder of 10 and of 1,000 tables described by one session, as quarvel-print --describe
+// does with many files: the session lists the folder once, so the cost per table (items/s) must be the same.
+void EveryTableOfAFolder(benchmark::State& state) {
+    const testsupport::ScratchDirectory folder;
+    std::vector<std::string> tables;
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        tables.push_back(benchtables::WriteParadoxTable(folder.Path(), "T" + std::to_string(i), 10));
+    // A folder changed in the last moments is listed again each time: its time stamp may not show the change yet.
+    std::filesystem::last_write_time(folder.Path(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const engine::Session session;
+    for (auto _ : state)
+        for (const std::string& path : tables) benchmark::DoNotOptimize(engine::Table::Open(path, session));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(EveryTableOfAFolder)->Arg(10)->Arg(1000);
 
 // A small keyed table with a primary index and validity checks (3 records).
 BENCHMARK_CAPTURE(OpenAndDescribe, ParadoxSmall,
