@@ -14,6 +14,11 @@ namespace {
 constexpr std::uint8_t kBcdType = 0x17;
 constexpr std::uint8_t kShortType = 0x03;
 constexpr std::uint8_t kLongType = 0x04;
+// A table with auxiliary passwords keeps this much crypt information between its field names and field numbers.
+constexpr std::size_t kAuxPasswordCryptInfoSize = 256;
+// A table lookup in the .VAL file: the lookup table's name, then its settings.
+constexpr std::size_t kLookupTableNameSize = 26;
+constexpr std::size_t kLookupSettingsSize = 54;
 
 struct HeaderSpec {
     std::uint8_t fileType = 0;
@@ -27,6 +32,7 @@ struct HeaderSpec {
     std::uint8_t sortOrder = 0;
     std::uint8_t changeCounter = 0;
     std::uint8_t auxPasswords = 0;
+    std::size_t cryptInfoSize = 0;
     std::uint8_t flags = 0;
     std::uint8_t firstIndexField = 0;
     std::uint16_t codePage = 0;
@@ -113,6 +119,7 @@ std::vector<std::uint8_t> BuildHeader(const HeaderSpec& spec) {
     if (spec.withNames) {
         for (const auto& field : spec.fields) b.ZString(field.name);
         if (spec.versionId >= 5) {
+            b.Zeros(spec.cryptInfoSize);
             for (std::uint16_t number : spec.fieldNumbers) b.U16(number);
             b.ZString(spec.sortOrderName);
             if (spec.withIndexName) b.ZString(spec.indexName);
@@ -153,6 +160,7 @@ std::vector<std::uint8_t> ParadoxTableHeader(const PxTable& table) {
     spec.keyFieldCount = table.keyFields;
     spec.checksum = engine::paradox::PasswordChecksum(table.password);
     spec.auxPasswords = table.auxPasswords;
+    if (!table.password.empty() && table.auxPasswords > 0) spec.cryptInfoSize = kAuxPasswordCryptInfoSize;
     for (std::uint16_t i = 1; i <= table.fields.size(); ++i) spec.fieldNumbers.push_back(i);
     return BuildHeader(spec);
 }
@@ -224,14 +232,21 @@ std::vector<std::uint8_t> ParadoxValidityFile(const PxTable& table) {
         b.U8(check.fieldIndex);
         b.U8(static_cast<std::uint8_t>(check.picture.empty() ? 0 : check.picture.size() + 1));
         b.U8(check.required ? 1 : 0);
-        b.U8(0);   // lookup flags
-        b.U32(0);  // no lookup
+        const bool hasLookup = !check.lookupTable.empty();
+        b.U8(hasLookup ? check.lookupFlags : 0);
+        b.U32(hasLookup ? 1 : 0);
         b.U32(0);
         // Presence words are pointers in the writing program; only zero or not matters.
         b.U32(check.minimum.empty() ? 0 : 1);
         b.U32(check.maximum.empty() ? 0 : 1);
         b.U32(check.defaultValue.empty() ? 0 : 1);
         b.U32(check.picture.empty() ? 0 : 1);
+        if (hasLookup) {
+            std::string tableName = check.lookupTable;
+            tableName.resize(kLookupTableNameSize, '\0');
+            b.Text(tableName);
+            b.Zeros(kLookupSettingsSize);
+        }
         b.Append(check.minimum);
         b.Append(check.maximum);
         b.Append(check.defaultValue);

@@ -25,6 +25,8 @@ struct PxCheck {
     std::vector<std::uint8_t> maximum;
     std::vector<std::uint8_t> defaultValue;
     std::string picture;
+    std::string lookupTable{};     // empty: no table lookup
+    std::uint8_t lookupFlags = 0;  // 0x01 all corresponding fields, 0x02 help and fill
 };
 
 // A secondary index: unnamed with one field gives .Xnn, named gives .XGn (in the order of the named ones).
@@ -45,8 +47,8 @@ struct PxTable {
     std::string sortOrderName = "ascii";  // version 4.x and later
     std::uint8_t sortOrder = 0;
     std::uint16_t codePage = 437;
-    std::string password;  // empty: not protected
-    std::uint8_t auxPasswords = 0;
+    std::string password;           // empty: not protected
+    std::uint8_t auxPasswords = 0;  // with a password, 256 bytes of crypt information follow the field names
     std::uint8_t changeCounter = 1;
     bool writePrimaryIndex = true;
     bool writeIndexTrees = true;  // the .Ynn/.YGn file beside each secondary index

@@ -97,9 +97,9 @@ TEST(ParadoxValidityChecks, ValuesArriveInTheEnginesNativeForms) {
     PxTable spec;
     spec.sortOrderName = "DBWINUS0";
     spec.codePage = 1252;
-    spec.fields = {{"Short", 0x03, 2},  {"Long", 0x04, 4}, {"Number", 0x06, 8}, {"Money", 0x05, 8},
-                   {"Date", 0x02, 4},   {"Time", 0x14, 4}, {"Stamp", 0x15, 8},  {"Logical", 0x09, 1},
-                   {"Alpha", 0x01, 10}, {"Bcd", 0x17, 2},  {"Memo", 0x0C, 20}};
+    spec.fields = {{"Short", 0x03, 2}, {"Long", 0x04, 4},  {"Number", 0x06, 8},  {"Money", 0x05, 8},  {"Date", 0x02, 4},
+                   {"Time", 0x14, 4},  {"Stamp", 0x15, 8}, {"Logical", 0x09, 1}, {"Alpha", 0x01, 10}, {"Bcd", 0x17, 2},
+                   {"Store", 0x04, 4}, {"Off", 0x09, 1},   {"Memo", 0x0C, 20}};
     spec.checks = {
         {0, true, EncodeShort(-5), EncodeShort(300), EncodeShort(7), ""},
         {1, false, EncodeLong(-100000), EncodeLong(100000), {}, ""},
@@ -111,12 +111,15 @@ TEST(ParadoxValidityChecks, ValuesArriveInTheEnginesNativeForms) {
         {7, true, {}, {}, EncodeLogical(true), ""},
         {8, false, EncodeAlpha("Caf\xE9", 10), {}, {}, "&&&"},
         {9, false, EncodeBcd(true, "00000000000000000000000000000123", 2), {}, {}, ""},
+        // A table lookup comes before the values.
+        {10, false, EncodeLong(10), EncodeLong(99), EncodeLong(42), "", "STORE.DB", 0x03},
+        {11, false, {}, {}, EncodeLogical(false), ""},
     };
     ScratchDirectory dir;
     const auto table = OpenTable(WriteParadoxTable(dir, "values", spec));
     ASSERT_TRUE(table->Warnings().empty()) << table->Warnings().front();
     const auto checks = Checks(*table);
-    ASSERT_EQ(checks.size(), 10u);
+    ASSERT_EQ(checks.size(), 12u);
 
     EXPECT_TRUE(checks[0].required);
     EXPECT_EQ(Native<std::int16_t>(checks[0].minimum), -5);
@@ -140,6 +143,11 @@ TEST(ParadoxValidityChecks, ValuesArriveInTheEnginesNativeForms) {
     double bcd = 0;
     ASSERT_EQ(engine::BcdToFloat(checks[9].minimum, bcd), engine::kEngineOk);
     EXPECT_DOUBLE_EQ(bcd, -1.23);
+    EXPECT_EQ(Native<std::int32_t>(checks[10].minimum), 10);
+    EXPECT_EQ(Native<std::int32_t>(checks[10].maximum), 99);
+    EXPECT_EQ(Native<std::int32_t>(checks[10].defaultValue), 42);
+    ASSERT_TRUE(checks[11].hasDefault);
+    EXPECT_EQ(checks[11].defaultValue[0], 0);
     for (std::size_t i = 0; i < checks.size(); ++i) EXPECT_EQ(checks[i].fieldNumber, i + 1);
 }
 
@@ -302,8 +310,9 @@ TEST(ParadoxVersions, EachVersionReadsItsOwnHeaderLayout) {
         engine::LanguageDriverInfo driver;
     };
     const std::vector<Case> cases = {
-        {3, 0x00, "", 0, {"ascii", 850}},  // 3.0: only the sort order byte names the driver
-        {4, 0xB7, "", 0, {"intl", 437}},   // 3.5
+        {3, 0x00, "", 0, {"ascii", 850}},       // 3.0: only the sort order byte names the driver
+        {4, 0xB7, "", 0, {"intl", 437}},        // 3.5
+        {5, 0xB7, "intl", 437, {"intl", 437}},  // the first version id of 4.x
         {9, 0x00, "ascii", 437, {"ascii", 437}},
         {11, 0x4C, "DBWINUS0", 1252, {"DBWINUS0", 1252}},
         {12, 0x11, "ANSII850", 1252, {"ANSII850", 1252}},
@@ -422,6 +431,16 @@ TEST_P(ParadoxProtectedTable, IsRefusedWhenThePromptIsCancelled) {
         EXPECT_STREQ(error.what(), "locked.DB: the table is protected by a password, and no password given matches it");
     }
     EXPECT_EQ(prompts, 3);
+}
+
+// Crypt information for the auxiliary passwords lies between the field names and the rest of the header.
+TEST_P(ParadoxProtectedTable, ItsHeaderIsReadPastTheAuxiliaryPasswords) {
+    const auto table = OpenTable(path, "Sesame");
+    ASSERT_EQ(table->Fields().size(), 1u);
+    EXPECT_EQ(table->Fields()[0].FieldName, "Secret");
+    engine::LanguageDriverInfo driver;
+    ASSERT_EQ(engine::GetLanguageDriver(*table, driver), engine::kEngineOk);
+    EXPECT_EQ(driver.name, "ascii");
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ParadoxProtectedTable, ::testing::Values(4, 9, 11, 12));
