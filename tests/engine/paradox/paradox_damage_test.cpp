@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "engine/errors.h"
+#include "engine/paradox/header.h"
 #include "paradox_test_helpers.h"
 #include "paradox_writer.h"
 #include "scratch_directory.h"
@@ -90,49 +92,138 @@ TEST(ParadoxDamagedHeader, AMissingFileIsNamed) {
     }
 }
 
-// Every cut and many random changes of a table and its index and validity files: each either opens or
-// gives EDatabaseError; anything else (another exception, a crash, a sanitizer report) fails.
+// What opening a table gave: its error, or the table.
+struct OpenOutcome {
+    std::string error;
+    std::unique_ptr<engine::Table> table;
+};
+
+OpenOutcome OpenOrFail(const std::string& path) {
+    try {
+        return {{}, paradoxtest::OpenTable(path)};
+    } catch (const engine::EDatabaseError& error) {
+        return {error.what(), nullptr};
+    }
+}
+
+// A message that names the file and, after it, a defect.
+bool NamesFileAndDefect(const std::string& message, const std::string& fileName) {
+    return message.rfind(fileName + ": ", 0) == 0 && message.size() > fileName.size() + 2;
+}
+
+std::vector<std::string> WarningTexts(const engine::Table& table) {
+    std::vector<std::string> texts;
+    for (const auto& warning : table.Warnings()) texts.push_back(warning.Text());
+    return texts;
+}
+
+std::vector<std::string> FieldNames(const engine::Table& table) {
+    std::vector<std::string> names;
+    for (const auto& field : table.Fields()) names.push_back(field.FieldName);
+    return names;
+}
+
+// The defect of a header file cut to the given length, inside its header.
+std::string HeaderCutDefect(std::size_t cut, std::size_t headerSize) {
+    if (cut < engine::paradox::kFixedHeaderSize)
+        return "the file has " + std::to_string(cut) + " bytes, too few for a Paradox header";
+    return "the file ends at byte " + std::to_string(cut) + ", inside its " + std::to_string(headerSize) +
+           "-byte header";
+}
+
+// The defect of a .VAL cut to the given length: its fixed part, then the check records ending at checkEnds.
+// After them comes the table's field list, which is not read: a cut there loses nothing.
+std::string ValidityCutDefect(std::size_t cut, const std::vector<std::size_t>& checkEnds) {
+    constexpr std::size_t kFirstCheckOffset = 0x35;
+    if (cut < kFirstCheckOffset) return "the file has " + std::to_string(cut) + " bytes, too few for a validity file";
+    for (std::size_t i = 0; i < checkEnds.size(); ++i)
+        if (cut < checkEnds[i]) return "check " + std::to_string(i + 1) + " runs past the end of the file";
+    return {};
+}
+
+struct Companion {
+    std::string name;
+    Bytes bytes;
+    std::function<std::string(std::size_t cut)> cutDefect;  // empty text: the cut loses nothing that is read
+};
+
+// Every cut and many random changes of a table and its index and validity files. A damaged table fails with an
+// error naming it and its defect; a damaged companion leaves the table readable, with a warning naming that
+// companion and its defect. Another exception, a crash or a sanitizer report fails too.
 TEST(ParadoxDamagedHeader, TruncatedAndScrambledFilesGiveCleanResults) {
     PxTable spec = GoodTable();
-    spec.checks = {{2, true, EncodeNumber(1), EncodeNumber(2), EncodeNumber(1.5), "#.##"}};
+    // One check ends on a picture, the last on a value: a read past the end of a cut file shows after either.
+    spec.checks = {{2, true, EncodeNumber(1), EncodeNumber(2), EncodeNumber(1.5), "#.##"},
+                   {1, false, {}, {}, EncodeAlpha("x", 20), ""}};
     spec.indexes = {{{2}, "", true, 0, false}, {{2, 3}, "Both", true, 0x01, false}};
+    // A check record: 28 bytes of flags and presence words, then its values and picture.
+    const std::vector<std::size_t> checkEnds = {0x35 + 28 + 3 * 8 + 5, 0x35 + 28 + 3 * 8 + 5 + 28 + 20};
+    const std::vector<std::string> fieldNames = {"Id", "Name", "Amount"};
     const Bytes table = ParadoxTableHeader(spec);
-    const std::vector<std::pair<std::string, Bytes>> companions = {
-        {"t.PX", ParadoxPrimaryIndexHeader(spec)},
-        {"t.X02", ParadoxSecondaryIndexHeader(spec, spec.indexes[0])},
-        {"t.XG0", ParadoxSecondaryIndexHeader(spec, spec.indexes[1])},
-        {"t.VAL", ParadoxValidityFile(spec)},
+    const auto headerCut = [](std::size_t headerSize) {
+        return [headerSize](std::size_t cut) { return HeaderCutDefect(cut, headerSize); };
     };
-    auto openCleanly = [](const std::string& path) {
-        try {
-            paradoxtest::OpenTable(path);
-        } catch (const engine::EDatabaseError&) {
-        }
+    const std::vector<Companion> companions = {
+        {"t.PX", ParadoxPrimaryIndexHeader(spec), headerCut(2048)},
+        {"t.X02", ParadoxSecondaryIndexHeader(spec, spec.indexes[0]), headerCut(2048)},
+        {"t.XG0", ParadoxSecondaryIndexHeader(spec, spec.indexes[1]), headerCut(2048)},
+        {"t.VAL", ParadoxValidityFile(spec), [&](std::size_t cut) { return ValidityCutDefect(cut, checkEnds); }},
     };
-
     ScratchDirectory dir;
-    for (const auto& [name, bytes] : companions) dir.Write(name, bytes);
+    const std::string tablePath = dir.Path() + "/t.DB";
+    for (const Companion& companion : companions) dir.Write(companion.name, companion.bytes);
+    dir.Write("t.Y02", ParadoxIndexTreeHeader(spec, spec.indexes[0]));
+    dir.Write("t.YG0", ParadoxIndexTreeHeader(spec, spec.indexes[1]));
+
     const std::size_t structureEnd = kFirstNameOffset + 40;
-    for (std::size_t cut = 0; cut <= structureEnd; ++cut)
-        openCleanly(dir.Write("t.DB", Bytes(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(cut))));
+    for (std::size_t cut = 0; cut <= structureEnd; ++cut) {
+        SCOPED_TRACE("t.DB cut to " + std::to_string(cut));
+        dir.Write("t.DB", Bytes(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(cut)));
+        // Too short to be recognised at all, or a recognised header that ends early.
+        const std::string defect = cut < engine::paradox::kFixedHeaderSize ? "not a Paradox or dBASE table"
+                                                                           : HeaderCutDefect(cut, table.size());
+        EXPECT_EQ(OpenOrFail(tablePath).error, "t.DB: " + defect);
+    }
     dir.Write("t.DB", table);
-    for (const auto& [name, bytes] : companions) {
-        for (std::size_t cut = 0; cut <= std::min<std::size_t>(bytes.size(), 0x1C0); ++cut) {
-            dir.Write(name, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
-            openCleanly(dir.Path() + "/t.DB");
+    ASSERT_TRUE(paradoxtest::OpenTable(tablePath)->Warnings().empty());
+
+    for (const Companion& companion : companions) {
+        for (std::size_t cut = 0; cut <= std::min<std::size_t>(companion.bytes.size(), 0x1C0); ++cut) {
+            SCOPED_TRACE(companion.name + " cut to " + std::to_string(cut));
+            dir.Write(companion.name,
+                      Bytes(companion.bytes.begin(), companion.bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+            const OpenOutcome outcome = OpenOrFail(tablePath);
+            ASSERT_EQ(outcome.error, "");
+            EXPECT_EQ(FieldNames(*outcome.table), fieldNames);
+            std::vector<std::string> expected;
+            if (const std::string defect = companion.cutDefect(cut); !defect.empty())
+                expected.push_back(companion.name + ": " + defect);
+            EXPECT_EQ(WarningTexts(*outcome.table), expected);
+            for (const auto& warning : outcome.table->Warnings())
+                EXPECT_EQ(warning.kind, engine::Warning::Kind::Damaged) << warning;
         }
-        dir.Write(name, bytes);
+        dir.Write(companion.name, companion.bytes);
     }
 
     std::mt19937 random(20261212);
     for (int round = 0; round < 400; ++round) {
-        const auto& [name, original] = round % 5 == 0 ? std::make_pair(std::string("t.DB"), table)
-                                                      : companions[static_cast<std::size_t>(round % 5 - 1)];
+        const bool damagesTable = round % 5 == 0;
+        const std::string name = damagesTable ? "t.DB" : companions[static_cast<std::size_t>(round % 5 - 1)].name;
+        const Bytes& original = damagesTable ? table : companions[static_cast<std::size_t>(round % 5 - 1)].bytes;
+        SCOPED_TRACE(name + " scrambled in round " + std::to_string(round));
         Bytes bytes = original;
         const std::size_t limit = std::min<std::size_t>(bytes.size(), structureEnd);
         for (int change = 0; change < 4; ++change) bytes[random() % limit] = static_cast<std::uint8_t>(random());
         dir.Write(name, bytes);
-        openCleanly(dir.Path() + "/t.DB");
+        const OpenOutcome outcome = OpenOrFail(tablePath);
+        if (damagesTable) {
+            EXPECT_TRUE(outcome.table || NamesFileAndDefect(outcome.error, name)) << outcome.error;
+        } else {
+            ASSERT_EQ(outcome.error, "");
+            EXPECT_EQ(FieldNames(*outcome.table), fieldNames);
+            for (const auto& warning : outcome.table->Warnings())
+                EXPECT_TRUE(NamesFileAndDefect(warning.Text(), name)) << warning;
+        }
         dir.Write(name, original);
     }
 }
