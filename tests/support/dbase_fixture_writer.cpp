@@ -134,6 +134,7 @@ Bytes BuildMdx(const std::vector<MdxTagLayout>& tags) {
         const std::size_t header = page * kMdxPage;
         out[header + 8] = static_cast<std::uint8_t>(0x10 | (tag.descending ? 0x08 : 0) | (tag.unique ? 0x40 : 0));
         out[header + 9] = 'C';
+        out[header + 23] = tag.uniqueByte;
         PutText(out, header + 24, tag.expression, 219);
         if (!tag.forCondition.empty()) {
             out[header + 245] = 1;

@@ -47,8 +47,9 @@ struct MdxTagLayout {
     std::string name;
     std::string expression;
     std::string forCondition;
-    bool unique = false;
+    bool unique = false;  // the unique flag of the tag header
     bool descending = false;
+    std::uint8_t uniqueByte = 0;  // byte 23 of the tag header: some writers mark a unique tag only there
 };
 
 // A dBASE IV production index holding the tags' headers (no keys).

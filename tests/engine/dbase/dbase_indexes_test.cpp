@@ -25,9 +25,10 @@ TEST(DbaseIndexes, OneDefinitionPerTagInTagTableOrder) {
     dir.Write("cust.mdx", testsupport::BuildMdx({{"CUSTNO", "CUSTNO", "", true, false},
                                                  {"NAME", "UPPER(LNAME)+UPPER(FNAME)", "", false, false},
                                                  {"CITY_D", " city ", "", false, true},
-                                                 {"ACTIVE", "LNAME", ".NOT. DELETED()", true, true}}));
+                                                 {"ACTIVE", "LNAME", ".NOT. DELETED()", true, true},
+                                                 {"CITY_U", "UPPER(CITY)", "", false, false, 0x01}}));
     const auto table = dbasetest::ReadTable(path);
-    ASSERT_EQ(table.indexes.size(), 4u);
+    ASSERT_EQ(table.indexes.size(), 5u);
 
     const IndexDef& custno = table.indexes[0];
     EXPECT_EQ(custno.name, "CUSTNO");
@@ -49,6 +50,10 @@ TEST(DbaseIndexes, OneDefinitionPerTagInTagTableOrder) {
     EXPECT_EQ(active.fields, "LNAME");
     EXPECT_EQ(active.filter, ".NOT. DELETED()");
     EXPECT_EQ(active.options, unsigned{kIndexUnique | kIndexDescending});
+
+    const IndexDef& cityUnique = table.indexes[4];  // unique by byte 23 of its tag header alone
+    EXPECT_EQ(cityUnique.expression, "UPPER(CITY)");
+    EXPECT_EQ(cityUnique.options, unsigned{kIndexExpression | kIndexUnique});
 
     EXPECT_EQ(table.keyFields, (std::vector<bool>{true, true, false, true}));
     EXPECT_TRUE(table.warnings.empty());
