@@ -246,6 +246,13 @@ TEST(FieldList, TextsWiderThanTheirColumnAreCutAtTheEnd) {
     EXPECT_TRUE(fixture.TextsEqualTo(QStringLiteral("ABCDEFGHIJK")).empty());
     EXPECT_EQ(fixture.TextsEqualTo(QStringLiteral("Min.Val")).size(), 1u);
 
+    // A text exactly as wide as the room is cut too: on a page 976 wide (unit 28) Name leaves 5 x 28 - 30 = 110.
+    ReportFixture boundary(Describe({FieldLayout{"ABCDEFGHIJK"}}), 976, 990);
+    ASSERT_TRUE(boundary.Print());
+    EXPECT_EQ(boundary.report->Context().ColumnUnit, 28);
+    EXPECT_EQ(boundary.TextsEqualTo(QStringLiteral("ABCDEFGHIJ")).size(), 1u);
+    EXPECT_TRUE(boundary.TextsEqualTo(QStringLiteral("ABCDEFGHIJK")).empty());
+
     // On a narrow page (unit 9) captions are cut too: 5 units leave room for one character.
     ReportFixture narrow(DescribeStringFields(1), 320, 990);
     ASSERT_TRUE(narrow.Print());
