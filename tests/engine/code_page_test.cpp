@@ -19,6 +19,7 @@ TEST(CodePage, TextBecomesUtf8) {
         {"\x81", 1252, "\xEF\xBF\xBD"},         // undefined in 1252
         {"a\xE9z", 0, "a\xEF\xBF\xBDz"},        // no code page known
         {"a\xB0\xA1z", 936, "a\xEF\xBF\xBDz"},  // one double-byte character
+        {"a\xB1z", 932, "a\xEF\xBF\xBDz"},      // a half-width katakana takes one byte
         {"\xC0", engine::kCodePageRoman8, "\xC3\xA2"},
     };
     for (const auto& c : cases) {
