@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -120,16 +122,54 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     CaseName<RefusalCase>);
 
-// Replacing a file that cannot be read would lose what it holds.
+enum class WriteOutcome { Refused, Written, OtherFailure, NoUnprivilegedRun };
+
+// Writes the settings file in a child process that file permissions stop, as they stop any user: root gives up
+// its groups and takes an unprivileged user and group there, after handing it the folder and what lies in it.
+WriteOutcome WriteAsTheFolderOwner(const testsupport::ScratchDirectory& folder, const std::string& settingsPath) {
+    constexpr uid_t kUnprivilegedId = 65534;  // "nobody"
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            if (::chown(entry.path().c_str(), kUnprivilegedId, kUnprivilegedId) != 0)
+                return WriteOutcome::NoUnprivilegedRun;
+        if (::chown(folder.Path().c_str(), kUnprivilegedId, kUnprivilegedId) != 0)
+            return WriteOutcome::NoUnprivilegedRun;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
+             ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0))
+            ::_exit(static_cast<int>(WriteOutcome::NoUnprivilegedRun));
+        try {
+            SettingsFile(settingsPath).WriteText("Options", "PrintGrid", "0");
+            ::_exit(static_cast<int>(WriteOutcome::Written));
+        } catch (const ESettingsWriteError&) {
+            ::_exit(static_cast<int>(WriteOutcome::Refused));
+        } catch (...) {
+            ::_exit(static_cast<int>(WriteOutcome::OtherFailure));
+        }
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return WriteOutcome::OtherFailure;
+    return static_cast<WriteOutcome>(WEXITSTATUS(status));
+}
+
+// Replacing a file that cannot be read would lose what it holds. Root reads every file, so the write runs as
+// a user that cannot; the same user replaces a readable file beside it, so the refusal is the unreadable file's.
 TEST(RefusedWrite, UnreadableFileIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     testsupport::ScratchDirectory folder;
-    const std::string path = folder.File("QUARVL13.INI");
-    WriteBytes(path, kOldSettings);
-    fs::permissions(path, fs::perms::owner_write);
-    EXPECT_THROW(SettingsFile(path).WriteText("Options", "PrintGrid", "0"), ESettingsWriteError);
-    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
-    EXPECT_EQ(ReadBytes(path), kOldSettings);
+    const std::string readable = folder.File("READABLE.INI");
+    const std::string unreadable = folder.File("QUARVL13.INI");
+    WriteBytes(readable, kOldSettings);
+    WriteBytes(unreadable, kOldSettings);
+    fs::permissions(unreadable, fs::perms::owner_write);
+
+    EXPECT_EQ(WriteAsTheFolderOwner(folder, readable), WriteOutcome::Written);
+    EXPECT_EQ(WriteAsTheFolderOwner(folder, unreadable), WriteOutcome::Refused);
+    fs::permissions(unreadable, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadBytes(unreadable), kOldSettings);
 }
 
 TEST(RefusedWrite, SettingsPathNamingAFolderIsNotReplaced) {
