@@ -1,7 +1,8 @@
 // Every table of the corpus and of the fixture writers, with its companion files, damaged many ways: cut at
-// the header's boundaries, random bytes changed, counts set to absurd values. Each damaged table either opens
-// and describes (with and without verifying its data) or fails with EDatabaseError; another exception fails
-// the test, and a crash, hang or sanitizer report fails the run.
+// the header's boundaries, random bytes changed, counts set to absurd values. Each damaged table is described
+// (with and without verifying its data) or fails, with the exit status that says which, and every failure and
+// warning names its file and defect; another exception fails the test, and a crash, hang or sanitizer report
+// fails the run.
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,12 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/describe_command.h"
 #include "dbase_fixture_writer.h"
-#include "engine/described_table.h"
-#include "engine/errors.h"
-#include "engine/session.h"
-#include "engine/table.h"
 #include "paradox_writer.h"
 #include "scratch_directory.h"
 
@@ -160,18 +159,72 @@ std::vector<Bytes> Damaged(const Bytes& original, FileKind kind, std::mt19937& r
     return copies;
 }
 
-// Opens and describes the table, as quarvel-print --describe does, with and without verifying.
-void ExpectCleanOutcome(const std::string& path) {
-    const engine::Session session;
+// The table's header and those of its primary and secondary indexes are read whole; index trees need only exist.
+bool HeaderIsReadWhole(const std::string& name) {
+    const FileKind kind = KindOf(name);
+    const bool indexTree = Lower(fs::path(name).extension().string()).rfind(".y", 0) == 0;
+    return kind == FileKind::DbaseTable || (kind == FileKind::ParadoxHeader && !indexTree);
+}
+
+// What quarvel-print --describe gives for one table: its exit status, what it says on standard error, and the
+// errors and warnings of its description.
+struct DescribeOutcome {
+    int status = -1;
+    std::string err;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+};
+
+DescribeOutcome DescribeTable(const std::string& path, bool verify) {
+    std::ostringstream out, err;
+    DescribeOutcome outcome;
+    outcome.status = cli::RunDescribe({cli::DescribeFormat::Text, "", {path}, verify}, out, err, {});
+    outcome.err = err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  Error: ", 0) == 0) outcome.errors.push_back(line.substr(9));
+        if (line.rfind("  Warning: ", 0) == 0) outcome.warnings.push_back(line.substr(11));
+    }
+    return outcome;
+}
+
+// A message that names a file of the table (one of its family, or one it lacks) and, after it, a defect.
+bool NamesATableFileAndItsDefect(const std::string& message, const Family& family) {
+    const auto colon = message.find(": ");
+    if (colon == std::string::npos || colon + 2 == message.size()) return false;
+    const fs::path named = message.substr(0, colon);
+    return !named.has_parent_path() &&
+           Lower(named.stem().string()) == Lower(fs::path(family.tableName).stem().string());
+}
+
+bool NamesFile(const std::vector<std::string>& messages, const std::string& fileName) {
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const std::string& message) { return message.rfind(fileName + ": ", 0) == 0; });
+}
+
+// Describes the table as quarvel-print --describe does, with and without verifying its data. A table that cannot
+// be read ends with status 1 and its error, in the description and on standard error; one that can with
+// status 0. Every error and warning names a file of the table and its defect. A file cut inside a header that
+// is read whole is named (headerCut).
+void ExpectCleanOutcome(const Family& family, const std::string& path, const std::string& damagedFile, bool headerCut) {
     for (bool verify : {false, true}) {
+        SCOPED_TRACE(verify ? "verifying" : "describing");
+        DescribeOutcome outcome;
         try {
-            const auto table = engine::Table::Open(path, session, engine::OpenOptions{verify});
-            engine::Describe(*table);
-        } catch (const engine::EDatabaseError& error) {
-            EXPECT_NE(std::string(error.what()), "");
+            outcome = DescribeTable(path, verify);
         } catch (const std::exception& error) {
-            ADD_FAILURE() << (verify ? "verifying: " : "") << "not a database error: " << error.what();
+            ADD_FAILURE() << "not a database error: " << error.what();
+            continue;
         }
+        EXPECT_LE(outcome.errors.size(), 1u);
+        EXPECT_EQ(outcome.status, outcome.errors.empty() ? 0 : 1);
+        EXPECT_EQ(outcome.err,
+                  outcome.errors.empty() ? "" : "quarvel-print: " + path + ": " + outcome.errors.front() + "\n");
+        for (const auto& message : outcome.errors) EXPECT_TRUE(NamesATableFileAndItsDefect(message, family)) << message;
+        for (const auto& message : outcome.warnings)
+            EXPECT_TRUE(NamesATableFileAndItsDefect(message, family)) << message;
+        EXPECT_TRUE(!headerCut || NamesFile(outcome.errors, damagedFile) || NamesFile(outcome.warnings, damagedFile))
+            << damagedFile << " was cut inside its header";
     }
 }
 
@@ -184,15 +237,17 @@ void DamageEachFile(const Family& family) {
     std::mt19937 random(20261212);
     for (const NamedFile& file : family.files) {
         SCOPED_TRACE(file.name);
-        const std::vector<Bytes> copies = Damaged(file.bytes, KindOf(file.name), random);
+        const FileKind kind = KindOf(file.name);
+        const std::size_t headerLength = HeaderIsReadWhole(file.name) ? HeaderLength(kind, file.bytes) : 0;
+        const std::vector<Bytes> copies = Damaged(file.bytes, kind, random);
         for (std::size_t i = 0; i < copies.size(); ++i) {
             SCOPED_TRACE("damaged copy " + std::to_string(i));
             dir.Write(file.name, copies[i]);
-            ExpectCleanOutcome(tablePath);
+            ExpectCleanOutcome(family, tablePath, file.name, copies[i].size() < headerLength);
         }
         // A file may also be missing altogether.
         fs::remove(dir.Path() + "/" + file.name);
-        if (file.name != family.tableName) ExpectCleanOutcome(tablePath);
+        if (file.name != family.tableName) ExpectCleanOutcome(family, tablePath, file.name, false);
         dir.Write(file.name, file.bytes);
     }
 }
