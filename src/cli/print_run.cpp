@@ -60,8 +60,11 @@ QString PrintOne(StructureReport& report, ConsoleReportUi& ui, const QFileInfo& 
 }  // namespace
 
 int ListPrinters(std::FILE* output, std::FILE* errors) {
+    const QStringList names = printing::SystemPrinterNames();
+    // An empty list alone would look the same as a list that failed to show.
+    if (names.isEmpty()) Say(errors, QStringLiteral("quarvel-print: there is no printer"));
     const QString defaultName = printing::DefaultSystemPrinterName();
-    for (const QString& name : printing::SystemPrinterNames()) {
+    for (const QString& name : names) {
         Say(output, name == defaultName ? name + QStringLiteral(" (default)") : name);
     }
     return WrittenOrFailed(output, errors);
