@@ -86,11 +86,12 @@ TEST(DebianPackage, InstallsRunsFromUsrBinAndIsRemovedWithoutATrace) {
         for (const QString& file : files) EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 
         const QTemporaryDir work;
-        const auto version = RunProgram(QStringLiteral("/usr/bin/quarvel-print"), {QStringLiteral("--version")},
-                                        EnvironmentWithOwnSettings(work.path()));
-        EXPECT_EQ(version.status, 0) << version.err.toStdString();
-        EXPECT_TRUE(version.out.startsWith(QStringLiteral("quarvel-print " QUARVEL_VERSION)))
-            << version.out.toStdString();
+        for (const QString& program : {QStringLiteral("quarvel-print"), QStringLiteral("quarvel")}) {
+            const auto version = RunProgram(QStringLiteral("/usr/bin/") + program, {QStringLiteral("--version")},
+                                            EnvironmentWithOwnSettings(work.path()));
+            EXPECT_EQ(version.status, 0) << version.err.toStdString();
+            EXPECT_EQ(version.out, program + QStringLiteral(" " QUARVEL_VERSION "\n"));
+        }
 
         const auto printing = RunProgram(QStringLiteral("/usr/bin/quarvel-print"),
                                          {QStringLiteral("-o"), work.path(), Sample("CUSTOMER.DB")},
