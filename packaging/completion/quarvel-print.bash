@@ -10,8 +10,9 @@ _quarvel_print() {
             return
             ;;
         -P | --printer)
+            # A name has no blanks; what follows one marks the default printer.
             local IFS=$'\n'
-            COMPREPLY=($(compgen -W "$(quarvel-print --list-printers 2>/dev/null | sed 's/ (default)$//')" -- "$cur"))
+            COMPREPLY=($(compgen -W "$(quarvel-print --list-printers 2>/dev/null | sed 's/ .*//')" -- "$cur"))
             return
             ;;
         --settings | --password-file)

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/progress_popup.h"
 #include "quarvel_version.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setApplicationVersion(QString::fromLatin1(kQuarvelVersion));
     QApplication application(argc, argv);
+    InstallTranslations(application);
     QApplication::setApplicationName(kApplicationTitle);
 
     // The main window comes first: it opens the settings file that the later windows read.
