@@ -37,6 +37,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     InstallTranslations(application);
     QApplication::setApplicationName(kApplicationTitle);
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUARVEL_APP_ID));
 
     // The main window comes first: it opens the settings file that the later windows read.
     TForm_PrintTable formPrintTable;
