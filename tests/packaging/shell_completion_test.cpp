@@ -9,58 +9,28 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "bash_completion.h"
 #include "program_run.h"
 #include "staged_install.h"
 
 namespace {
 
+using testsupport::CompleteInBash;
+using testsupport::Completion;
+using testsupport::HasBashCompletion;
 using testsupport::HasProgram;
 using testsupport::RunProgram;
-
-const QString kBashCompletionLibrary = QStringLiteral("/usr/share/bash-completion/bash_completion");
-
-// Loads bash-completion and the completion file ($1), then completes the line $2 split into the words that
-// follow, as bash does at the end of the line, and prints the candidates one a line.
-const QString kCompleteInBash = QStringLiteral(R"sh(
-source "$0"
-source "$1"
-COMP_LINE=$2
-shift 2
-COMP_WORDS=("$@")
-COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-COMP_POINT=${#COMP_LINE}
-completer=$(complete -p quarvel-print | sed -E 's/.* -F ([^ ]+) .*/\1/')
-"$completer" quarvel-print "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-printf '%s\n' "${COMPREPLY[@]}"
-)sh");
 
 QString ReadText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The words bash makes of a command line: split at blanks, and at '=' as a word of its own.
-QStringList BashWords(const QString& line) {
-    QStringList words;
-    for (const QString& blankSeparated : line.split(u' ')) {
-        const QStringList parts = blankSeparated.split(u'=');
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) words.append(QStringLiteral("="));
-            if (i == 0 || !parts[i].isEmpty() || i == parts.size() - 1) words.append(parts[i]);
-        }
-    }
-    return words;
-}
-
-QSet<QString> CompleteInBash(const QString& completionFile, const QString& line, const QString& folder) {
-    const auto run =
-        RunProgram(QStringLiteral("bash"),
-                   QStringList{QStringLiteral("-c"), kCompleteInBash, kBashCompletionLibrary, completionFile, line} +
-                       BashWords(line),
-                   QProcessEnvironment::systemEnvironment(), folder);
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
-    return QSet<QString>(lines.begin(), lines.end());
+// The candidates, with a failure when bash itself failed.
+QSet<QString> Candidates(const QString& completionFile, const QString& line, const QString& folder) {
+    const Completion completion = CompleteInBash(completionFile, line, folder);
+    EXPECT_TRUE(completion.ran) << completion.errors.toStdString();
+    return completion.candidates;
 }
 
 // Whether text names the option as a whole, not as the start of a longer one.
@@ -93,11 +63,10 @@ TEST(ShellCompletion, ManualPageAndCompletionsKnowEveryOptionOfTheHelp) {
     const QString manPage = ReadText(staged.Path(QStringLiteral("share/man/man1/quarvel-print.1")));
     const QString zsh = ReadText(staged.Path(QStringLiteral("share/zsh/vendor-completions/_quarvel-print")));
     const QString bashFile = staged.Path(QStringLiteral("share/bash-completion/completions/quarvel-print"));
-    const bool hasBashCompletion = QFile::exists(kBashCompletionLibrary);
+    const bool hasBashCompletion = HasBashCompletion();
     const QTemporaryDir folder;
-    const QSet<QString> bashOptions = hasBashCompletion
-                                          ? CompleteInBash(bashFile, QStringLiteral("quarvel-print --"), folder.path())
-                                          : QSet<QString>();
+    const QSet<QString> bashOptions =
+        hasBashCompletion ? Candidates(bashFile, QStringLiteral("quarvel-print --"), folder.path()) : QSet<QString>();
     for (const QString& option : options) {
         SCOPED_TRACE(option.toStdString());
         QString roff = option;
@@ -136,8 +105,7 @@ void PrintTo(const BashCase& bashCase, std::ostream* out) {
 class BashCompletion : public testing::TestWithParam<BashCase> {};
 
 TEST_P(BashCompletion, OffersWhatFitsThePlace) {
-    if (!HasProgram(QStringLiteral("bash")) || !QFile::exists(kBashCompletionLibrary))
-        GTEST_SKIP() << "bash-completion is missing (scripts/setup-deps installs it)";
+    if (!HasBashCompletion()) GTEST_SKIP() << "bash-completion is missing (scripts/setup-deps installs it)";
     const StagedInstall staged;
     ASSERT_TRUE(staged.Succeeded()) << staged.Log().toStdString();
     const QTemporaryDir folder;
@@ -149,7 +117,7 @@ TEST_P(BashCompletion, OffersWhatFitsThePlace) {
     ASSERT_TRUE(here.mkdir(QStringLiteral("reports")));
 
     const QString bashFile = staged.Path(QStringLiteral("share/bash-completion/completions/quarvel-print"));
-    EXPECT_EQ(CompleteInBash(bashFile, GetParam().line, folder.path()), GetParam().candidates);
+    EXPECT_EQ(Candidates(bashFile, GetParam().line, folder.path()), GetParam().candidates);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, BashCompletion, testing::ValuesIn(kBashCases),

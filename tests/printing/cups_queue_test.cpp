@@ -1,11 +1,14 @@
 // quarvel-print on a real CUPS queue: a private CUPS server with a cups-pdf queue lists it, takes the job, and
-// the job's output holds the report. Without any printer, --list-printers says so on standard error.
+// the job's output holds the report; bash completes -P with it. Without any printer, --list-printers says so
+// on standard error.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "bash_completion.h"
 #include "private_cups_server.h"
 #include "program_run.h"
 
@@ -53,6 +56,16 @@ TEST(CupsQueue, ListsTheQueueAndItsJobHoldsTheReport) {
     EXPECT_EQ(list.status, 0) << list.err.toStdString();
     EXPECT_EQ(list.out, kQueue + QStringLiteral(" (default)\n"));
     EXPECT_TRUE(list.err.isEmpty()) << list.err.toStdString();
+    if (testsupport::HasBashCompletion()) {
+        // bash offers the server's queues after -P, from the quarvel-print that is on the PATH.
+        QProcessEnvironment withProgram = environment;
+        withProgram.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(QUARVEL_PRINT)).path() + u':' +
+                                                       environment.value(QStringLiteral("PATH")));
+        const auto completion = testsupport::CompleteInBash(
+            QStringLiteral(QUARVEL_BASH_COMPLETION), QStringLiteral("quarvel-print -P Q"), work.path(), withProgram);
+        EXPECT_EQ(QStringList(completion.candidates.values()).join(u' ').toStdString(), kQueue.toStdString())
+            << completion.errors.toStdString();
+    }
 
     const auto printed =
         RunProgram(QStringLiteral(QUARVEL_PRINT), {QStringLiteral("-P"), kQueue, Sample("CUSTOMER.DB")}, environment);
