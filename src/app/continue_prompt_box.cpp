@@ -1,6 +1,7 @@
 #include "app/continue_prompt_box.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,13 +21,14 @@ class ContinuePromptBox : public QMessageBox {
 }  // namespace
 
 ContinueAnswer AskContinueAfterError(QWidget* parent) {
-    ContinuePromptBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                          MessageText(QStringLiteral("Continue printing tables after error ?\r\n")),
-                          QMessageBox::NoButton, parent);
+    ContinuePromptBox box(
+        QMessageBox::Question, QCoreApplication::translate("ContinuePrompt", "Confirm"),
+        MessageText(QCoreApplication::translate("ContinuePrompt", "Continue printing tables after error ?\r\n")),
+        QMessageBox::NoButton, parent);
     // One role for all three keeps them in this order whatever the desktop's button layout.
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
-    QPushButton* all = box.addButton(QStringLiteral("&All"), QMessageBox::ActionRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("ContinuePrompt", "&Yes"), QMessageBox::ActionRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("ContinuePrompt", "&No"), QMessageBox::ActionRole);
+    QPushButton* all = box.addButton(QCoreApplication::translate("ContinuePrompt", "&All"), QMessageBox::ActionRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

@@ -41,7 +41,7 @@ QString DirectoryListBox::Drive() const {
 
 void DirectoryListBox::SetDirectory(const QString& path) {
     const QFileInfo info(path);
-    if (!CanEnter(info)) throw EDirectoryError("Cannot open the directory " + path.toStdString());
+    if (!CanEnter(info)) throw EDirectoryError(tr("Cannot open the directory %1").arg(path).toStdString());
     const QString canonical = info.canonicalFilePath();
     if (canonical == directory) return;
     directory = canonical;
@@ -52,7 +52,7 @@ void DirectoryListBox::SetDirectory(const QString& path) {
 
 void DirectoryListBox::SetDrive(const QString& root) {
     if (DriveOf(directory) == root) return;
-    if (!CanEnter(QFileInfo(root))) throw EDirectoryError("Cannot read the drive " + root.toStdString());
+    if (!CanEnter(QFileInfo(root))) throw EDirectoryError(tr("Cannot read the drive %1").arg(root).toStdString());
     SetDirectory(root);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -20,6 +21,6 @@ void RunHandler(Handler&& handler) {
     } catch (const std::exception& error) {
         ShowUnhandledError(QString::fromStdString(error.what()));
     } catch (...) {
-        ShowUnhandledError(QStringLiteral("An unexpected error occurred."));
+        ShowUnhandledError(QCoreApplication::translate("GeneralErrorHandler", "An unexpected error occurred."));
     }
 }

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/progress_popup.h"
 #include "quarvel_version.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -34,7 +35,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setApplicationVersion(QString::fromLatin1(kQuarvelVersion));
     QApplication application(argc, argv);
+    InstallTranslations(application);
     QApplication::setApplicationName(kApplicationTitle);
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUARVEL_APP_ID));
 
     // The main window comes first: it opens the settings file that the later windows read.
     TForm_PrintTable formPrintTable;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/progress_popup.h"
 #include "app/message_text.h"
+#include "app/progress_popup.h"
 
 QtReportUi::~QtReportUi() {
     SetArrowCursor();
@@ -15,7 +15,8 @@ void QtReportUi::Beep() {
 }
 
 void QtReportUi::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), MessageText(message), QMessageBox::Ok, &mainWindow);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QtReportUi", "Error"), MessageText(message),
+                    QMessageBox::Ok, &mainWindow);
     box.exec();
 }
 

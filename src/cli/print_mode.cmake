@@ -9,6 +9,6 @@ target_link_libraries(quarvel_print_mode
   PUBLIC quarvel_report quarvel_cli_describe Qt6::Gui PRIVATE quarvel_kept_passwords quarvel_warnings)
 
 add_executable(quarvel-print-report ${CMAKE_CURRENT_LIST_DIR}/print_mode_main.cpp)
-target_link_libraries(quarvel-print-report PRIVATE quarvel_print_mode_internals quarvel_warnings)
+target_link_libraries(quarvel-print-report PRIVATE quarvel_print_mode_internals quarvel_translations quarvel_warnings)
 # Building quarvel-print builds what it starts.
 add_dependencies(quarvel-print quarvel-print-report)

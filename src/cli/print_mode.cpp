@@ -12,8 +12,11 @@ namespace cli {
 namespace {
 
 // Printing needs the report and Qt; describing must start as fast as a small C tool. So printing lives
-// in a companion program beside this one, which takes over this process with the same arguments.
+// in a companion program, which takes over this process with the same arguments.
 constexpr const char* kCompanionName = "quarvel-print-report";
+// Installed, the companion lives in libexec/quarvel/, found from the bin folder so that a moved prefix
+// still works; in the build tree it sits beside this program.
+constexpr const char* kInstalledCompanionFolder = QUARVEL_INSTALLED_COMPANION_FOLDER;
 
 // The folder of the running program, from the kernel rather than from argv[0] or PATH.
 std::string OwnFolder() {
@@ -33,15 +36,22 @@ int RunPrintMode(const std::vector<std::string>& args) {
         std::cerr << "quarvel-print: cannot find its own folder to start " << kCompanionName << "\n";
         return kExitFailure;
     }
-    const std::string companion = folder + '/' + kCompanionName;
+    const std::string installed = folder + '/' + kInstalledCompanionFolder + '/' + kCompanionName;
+    const std::string beside = folder + '/' + kCompanionName;
     std::vector<char*> argv;
     std::string programName = "quarvel-print";
     argv.push_back(programName.data());
     std::vector<std::string> copies(args);
     for (std::string& arg : copies) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    execv(companion.c_str(), argv.data());  // no shell: the arguments reach the companion as they are
-    std::cerr << "quarvel-print: cannot start " << companion << ": " << std::strerror(errno) << "\n";
+    // No shell: the arguments reach the companion as they are. execv returns only when it failed.
+    execv(installed.c_str(), argv.data());
+    const std::string* failed = &installed;
+    if (errno == ENOENT) {
+        execv(beside.c_str(), argv.data());
+        if (errno != ENOENT) failed = &beside;  // a program is there but did not start
+    }
+    std::cerr << "quarvel-print: cannot start " << *failed << ": " << std::strerror(errno) << "\n";
     return kExitFailure;
 }
 

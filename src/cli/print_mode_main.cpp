@@ -9,6 +9,7 @@
 #include "cli/password_input.h"
 #include "cli/print_run.h"
 #include "cli/run_command_line.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     // (-platform, -display) would otherwise change how it starts.
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
+    InstallTranslations(application);
     return cli::RunCommandLine(args, std::cout, std::cerr, RunPrintCommand, cli::TerminalPasswordPrompt());
 }

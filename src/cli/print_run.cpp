@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,8 @@ void Say(std::FILE* stream, const QString& line) {
 // Text that never reached its reader (a full disk, a closed pipe) is no success.
 int WrittenOrFailed(std::FILE* output, std::FILE* errors) {
     if (std::fflush(output) == 0 && !std::ferror(output)) return cli::kExitSuccess;
-    Say(errors, QStringLiteral("quarvel-print: cannot write to standard output"));
+    Say(errors, QStringLiteral("quarvel-print: ") +
+                    QCoreApplication::translate("quarvel-print", "cannot write to standard output"));
     return cli::kExitFailure;
 }
 
@@ -40,7 +42,9 @@ std::unique_ptr<printing::Printer> ChoosePrinter(const cli::PrintOptions& option
     if (!options.printerName.empty()) return printing::QtPrinter::SystemPrinter(FromCommandLine(options.printerName));
     const QString folder =
         QDir(options.outputFolder.empty() ? QStringLiteral(".") : FromCommandLine(options.outputFolder)).absolutePath();
-    if (!QDir().mkpath(folder)) throw printing::EPrinter("cannot make the folder " + folder.toStdString());
+    if (!QDir().mkpath(folder))
+        throw printing::EPrinter(
+            QCoreApplication::translate("quarvel-print", "cannot make the folder %1").arg(folder).toStdString());
     return printing::QtPrinter::PdfFolder(folder);
 }
 
@@ -60,9 +64,15 @@ QString PrintOne(StructureReport& report, ConsoleReportUi& ui, const QFileInfo& 
 }  // namespace
 
 int ListPrinters(std::FILE* output, std::FILE* errors) {
+    const QStringList names = printing::SystemPrinterNames();
+    // An empty list alone would look the same as a list that failed to show.
+    if (names.isEmpty())
+        Say(errors,
+            QStringLiteral("quarvel-print: ") + QCoreApplication::translate("quarvel-print", "there is no printer"));
     const QString defaultName = printing::DefaultSystemPrinterName();
-    for (const QString& name : printing::SystemPrinterNames()) {
-        Say(output, name == defaultName ? name + QStringLiteral(" (default)") : name);
+    for (const QString& name : names) {
+        Say(output,
+            name == defaultName ? QCoreApplication::translate("quarvel-print", "%1 (default)").arg(name) : name);
     }
     return WrittenOrFailed(output, errors);
 }
@@ -99,13 +109,17 @@ int RunPrintReports(const cli::PrintOptions& options, std::FILE* errors) {
     int status = cli::kExitSuccess;
     for (std::size_t i = 0; i < count; ++i) {
         const QString table = FromCommandLine(options.tables[i]);
-        if (showProgress) Say(errors, QStringLiteral("[%1/%2] Printing %3").arg(i + 1).arg(count).arg(table));
+        if (showProgress)
+            Say(errors,
+                QCoreApplication::translate("quarvel-print", "[%1/%2] Printing %3").arg(i + 1).arg(count).arg(table));
         const QFileInfo info(table);
         // Two tables of one name in different folders would share one PDF; the second must not replace the first.
         const auto owner = pdfOwners.constFind(info.fileName());
         const QString failure =
             toPdfFiles && owner != pdfOwners.constEnd() && owner.value() != table
-                ? QStringLiteral("its report would replace that of %1; print it with another -o").arg(owner.value())
+                ? QCoreApplication::translate("quarvel-print",
+                                              "its report would replace that of %1; print it with another -o")
+                      .arg(owner.value())
                 : PrintOne(report, ui, info);
         if (failure.isEmpty()) {
             pdfOwners.insert(info.fileName(), table);

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "printing/printer.h"
@@ -35,13 +36,15 @@ const Cups& LoadCups() {
 
 void SubmitToCups(const QString& printerName, const QString& pdfPath, const QString& title) {
     const Cups& cups = LoadCups();
-    if (cups.printFile == nullptr) throw EPrinter("CUPS (libcups.so.2) is not available");
+    if (cups.printFile == nullptr)
+        throw EPrinter(QCoreApplication::translate("QtPrinter", "CUPS (libcups.so.2) is not available").toStdString());
     const int job = cups.printFile(printerName.toUtf8().constData(), QFile::encodeName(pdfPath).constData(),
                                    title.toUtf8().constData(), 0, nullptr);
     if (job == 0) {
         const char* reason = cups.lastErrorString != nullptr ? cups.lastErrorString() : nullptr;
-        throw EPrinter("printer " + printerName.toStdString() + " refused the job" +
-                       (reason != nullptr ? std::string(": ") + reason : std::string()));
+        const QString refused = QCoreApplication::translate("QtPrinter", "printer %1 refused the job").arg(printerName);
+        throw EPrinter(
+            (reason != nullptr ? refused + QStringLiteral(": ") + QString::fromUtf8(reason) : refused).toStdString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "printing/qt_printer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,9 @@ QPageSize LocalPaperSize() {
                                                                                         : QPageSize::A4);
 }
 
-std::string Utf8(const QString& text) {
-    return text.toStdString();
+// A failure of the job, told in the user's language; text holds %1 for what failed.
+EPrinter Failure(const char* text, const QString& subject) {
+    return EPrinter(QCoreApplication::translate("QtPrinter", text).arg(subject).toStdString());
 }
 
 // Qt's PDF engine does not report a failed write (a full disk, a file size limit): the job still "ends".
@@ -66,7 +68,7 @@ std::unique_ptr<QtPrinter> QtPrinter::PdfFolder(const QString& folder) {
 
 std::unique_ptr<QtPrinter> QtPrinter::SystemPrinter(const QString& name) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) throw EPrinter("there is no printer named " + Utf8(name));
+    if (info.isNull()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "there is no printer named %1"), name);
     std::unique_ptr<QtPrinter> printer(new QtPrinter({}, name));
     // The printer's own paper and unprintable margins, from CUPS.
     const QPrinter native(info, QPrinter::HighResolution);
@@ -75,7 +77,8 @@ std::unique_ptr<QtPrinter> QtPrinter::SystemPrinter(const QString& name) {
 }
 
 QString QtPrinter::Name() const {
-    return systemPrinterName.isEmpty() ? QStringLiteral("PDF files in %1").arg(folder) : systemPrinterName;
+    return systemPrinterName.isEmpty() ? QCoreApplication::translate("QtPrinter", "PDF files in %1").arg(folder)
+                                       : systemPrinterName;
 }
 
 void QtPrinter::SetTitle(const QString& title) {
@@ -87,19 +90,19 @@ void QtPrinter::SetOrientation(Orientation orientation) {
 }
 
 void QtPrinter::BeginDoc() {
-    if (Printing()) throw EPrinter("a job is already printing on " + Utf8(Name()));
+    if (Printing()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "a job is already printing on %1"), Name());
     const QString spoolFolder = systemPrinterName.isEmpty() ? folder : QDir::tempPath();
     // Beside its final place, so that finishing the job is a rename within one file system.
     spoolFile = std::make_unique<QTemporaryFile>(spoolFolder + QStringLiteral("/.quarvel-XXXXXX.pdf"));
     if (!spoolFile->open()) {
         spoolFile.reset();
-        throw EPrinter("cannot write in " + Utf8(QDir::toNativeSeparators(spoolFolder)));
+        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write in %1"), QDir::toNativeSeparators(spoolFolder));
     }
     spoolFile->close();
     device.setOutputFileName(spoolFile->fileName());
     if (!painter.begin(&device)) {
         spoolFile.reset();
-        throw EPrinter("cannot start a job on " + Utf8(Name()));
+        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a job on %1"), Name());
     }
     pageNumber = 1;
     font = QFont(QStringLiteral("Arial"), 10);
@@ -112,7 +115,7 @@ void QtPrinter::BeginDoc() {
 
 void QtPrinter::NewPage() {
     RequireJob();
-    if (!device.newPage()) throw EPrinter("cannot start a new page on " + Utf8(Name()));
+    if (!device.newPage()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a new page on %1"), Name());
     ++pageNumber;
 }
 
@@ -120,11 +123,11 @@ void QtPrinter::EndDoc() {
     RequireJob();
     if (!painter.end()) {
         spoolFile.reset();
-        throw EPrinter("cannot finish the job on " + Utf8(Name()));
+        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot finish the job on %1"), Name());
     }
     if (!EndsWithPdfTrailer(spoolFile->fileName())) {
         spoolFile.reset();
-        throw EPrinter("cannot write the whole job for " + Utf8(Name()) + " (is the disk full?)");
+        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write the whole job for %1 (is the disk full?)"), Name());
     }
     pageNumber = 0;
     try {
@@ -149,7 +152,7 @@ void QtPrinter::Deliver() {
                               QFileDevice::ReadOther);
     // rename() replaces an older report of the same table in one step.
     if (std::rename(QFile::encodeName(spoolFile->fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        throw EPrinter("cannot write " + Utf8(QDir::toNativeSeparators(target)));
+        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write %1"), QDir::toNativeSeparators(target));
     }
     spoolFile->setAutoRemove(false);
 }
@@ -161,7 +164,7 @@ void QtPrinter::Abort() noexcept {
 }
 
 void QtPrinter::RequireJob() const {
-    if (!Printing()) throw EPrinter("no job is printing on " + Utf8(Name()));
+    if (!Printing()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "no job is printing on %1"), Name());
 }
 
 int QtPrinter::PageWidth() const {

@@ -2,6 +2,7 @@
 
 // The eight columns of the field list, in their declared order (which also settles ties when placing them).
 
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 
@@ -15,18 +16,18 @@ struct FieldColumnInfo {
     FieldColumn column;
     settings::NumberKey order;  // the key that holds the column's slot
     int width;                  // in column units; the eight add up to the table's 30
-    const char* caption;
+    const char* caption;        // translated when printed
 };
 
 inline constexpr std::array<FieldColumnInfo, kFieldColumnCount> kFieldColumns{{
-    {FieldColumn::Number, settings::keys::kOrderNumber, 2, "No."},
-    {FieldColumn::Name, settings::keys::kOrderName, 5, "Name"},
-    {FieldColumn::Type, settings::keys::kOrderType, 4, "Type"},
-    {FieldColumn::Size, settings::keys::kOrderSize, 2, "Size"},
-    {FieldColumn::MinVal, settings::keys::kOrderMinVal, 5, "Min.Val"},
-    {FieldColumn::MaxVal, settings::keys::kOrderMaxVal, 5, "Max.Val"},
-    {FieldColumn::DefVal, settings::keys::kOrderDefVal, 5, "Default"},
-    {FieldColumn::Index, settings::keys::kOrderIndex, 2, "Index"},
+    {FieldColumn::Number, settings::keys::kOrderNumber, 2, QT_TRANSLATE_NOOP("StructureReport", "No.")},
+    {FieldColumn::Name, settings::keys::kOrderName, 5, QT_TRANSLATE_NOOP("StructureReport", "Name")},
+    {FieldColumn::Type, settings::keys::kOrderType, 4, QT_TRANSLATE_NOOP("StructureReport", "Type")},
+    {FieldColumn::Size, settings::keys::kOrderSize, 2, QT_TRANSLATE_NOOP("StructureReport", "Size")},
+    {FieldColumn::MinVal, settings::keys::kOrderMinVal, 5, QT_TRANSLATE_NOOP("StructureReport", "Min.Val")},
+    {FieldColumn::MaxVal, settings::keys::kOrderMaxVal, 5, QT_TRANSLATE_NOOP("StructureReport", "Max.Val")},
+    {FieldColumn::DefVal, settings::keys::kOrderDefVal, 5, QT_TRANSLATE_NOOP("StructureReport", "Default")},
+    {FieldColumn::Index, settings::keys::kOrderIndex, 2, QT_TRANSLATE_NOOP("StructureReport", "Index")},
 }};
 
 inline constexpr int kTableUnits = 30;

@@ -17,7 +17,7 @@ void StructureReport::PrintFieldListHeader() {
     canvas->SetBold(true);
     for (const auto& column : kFieldColumns) {
         canvas->TextOut(context.LeftMargin + context.ColumnX[ColumnSlot(column.column)], context.ListTop,
-                        FitText(column.width, QString::fromLatin1(column.caption)));
+                        FitText(column.width, tr(column.caption)));
     }
     if (context.PrintGrid) {
         canvas->SetPenWidth(8);

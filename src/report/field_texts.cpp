@@ -1,15 +1,34 @@
 #include "report/field_texts.h"
 
+#include <QCoreApplication>
+
 #include "report/value_text.h"
 
 namespace report {
+namespace {
+
+// The engine names field types in English, with these names; listed here so that they are translated.
+[[maybe_unused]] constexpr const char* kFieldTypeNames[] = {
+    QT_TRANSLATE_NOOP("StructureReport", "String"),   QT_TRANSLATE_NOOP("StructureReport", "Small Integer"),
+    QT_TRANSLATE_NOOP("StructureReport", "Auto-Inc"), QT_TRANSLATE_NOOP("StructureReport", "Integer"),
+    QT_TRANSLATE_NOOP("StructureReport", "Word"),     QT_TRANSLATE_NOOP("StructureReport", "Boolean"),
+    QT_TRANSLATE_NOOP("StructureReport", "Float"),    QT_TRANSLATE_NOOP("StructureReport", "Money"),
+    QT_TRANSLATE_NOOP("StructureReport", "BCD"),      QT_TRANSLATE_NOOP("StructureReport", "Date"),
+    QT_TRANSLATE_NOOP("StructureReport", "Time"),     QT_TRANSLATE_NOOP("StructureReport", "Date/Time"),
+    QT_TRANSLATE_NOOP("StructureReport", "Bytes"),    QT_TRANSLATE_NOOP("StructureReport", "VarBytes"),
+    QT_TRANSLATE_NOOP("StructureReport", "Blob"),     QT_TRANSLATE_NOOP("StructureReport", "Memo"),
+    QT_TRANSLATE_NOOP("StructureReport", "Graphic"),  QT_TRANSLATE_NOOP("StructureReport", "Unknown"),
+};
+
+}  // namespace
 
 QString SizeText(std::int32_t n) {
-    return n > 0 ? QString::number(n) : QStringLiteral("None");
+    return n > 0 ? QString::number(n) : QCoreApplication::translate("StructureReport", "None");
 }
 
 QString YesNoText(bool flag) {
-    return flag ? QStringLiteral("Yes") : QStringLiteral("No");
+    return flag ? QCoreApplication::translate("StructureReport", "Yes")
+                : QCoreApplication::translate("StructureReport", "No");
 }
 
 QString IndexMarkText(bool flag, const QString& marker) {
@@ -17,11 +36,12 @@ QString IndexMarkText(bool flag, const QString& marker) {
 }
 
 QString LanguageDriverText(const engine::TableFacts& facts) {
-    return facts.languageDriver ? QString::fromStdString(facts.languageDriver->name) : QStringLiteral("Unknown");
+    return facts.languageDriver ? QString::fromStdString(facts.languageDriver->name)
+                                : QCoreApplication::translate("StructureReport", "Unknown");
 }
 
 QString FieldTypeName(const engine::DescribedField& field) {
-    return QString::fromStdString(field.typeName);
+    return QCoreApplication::translate("StructureReport", field.typeName.c_str());
 }
 
 QString MinValueText(const engine::DescribedField& field) {

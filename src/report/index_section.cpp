@@ -20,8 +20,13 @@ struct IndexSectionKind {
 };
 
 // dBASE tables list all their tags; other tables their secondary indexes.
-constexpr IndexSectionKind kDbaseSection{{"Indexes", "Used Field(s) or Expression", "Unique", "Desc."}};
-constexpr IndexSectionKind kOtherSection{{"Sec. Indexes", "Used Field(s)", "Maintained", "Cased"}};
+constexpr IndexSectionKind kDbaseSection{{QT_TRANSLATE_NOOP("StructureReport", "Indexes"),
+                                          QT_TRANSLATE_NOOP("StructureReport", "Used Field(s) or Expression"),
+                                          QT_TRANSLATE_NOOP("StructureReport", "Unique"),
+                                          QT_TRANSLATE_NOOP("StructureReport", "Desc.")}};
+constexpr IndexSectionKind kOtherSection{
+    {QT_TRANSLATE_NOOP("StructureReport", "Sec. Indexes"), QT_TRANSLATE_NOOP("StructureReport", "Used Field(s)"),
+     QT_TRANSLATE_NOOP("StructureReport", "Maintained"), QT_TRANSLATE_NOOP("StructureReport", "Cased")}};
 
 void DrawIndexRowBox(printing::Canvas& canvas, int left, int unit, int textTop, int rowHeight) {
     const int top = textTop - rowHeight / 4;
@@ -75,7 +80,7 @@ void StructureReport::PrintIndexSection(int line, int linesPerPage, int firstPag
     canvas->SetBold(true);
     for (std::size_t column = 0; column < kIndexColumns.size(); ++column) {
         canvas->TextOut(textX(column), rowY(row),
-                        FitText(kIndexColumns[column].headingUnits, QString::fromLatin1(kind.headings[column])));
+                        FitText(kIndexColumns[column].headingUnits, tr(kind.headings[column])));
     }
     canvas->SetBold(false);
 

@@ -42,13 +42,12 @@ void StructureReport::PrintPageFooter() {
     const int y = printer->PageHeight() - canvas->TextHeight(QStringLiteral("Dummy"));
     canvas->TextOut(context.LeftMargin - 25, y, QStringLiteral("Quarvel V1.6"));
     if (context.PrintPageNr) {
-        const QString page =
-            (QStringLiteral("Page:  ") + QString::number(printer->PageNumber())).left(kMaxFooterTextLength);
+        const QString page = (tr("Page:  ") + QString::number(printer->PageNumber())).left(kMaxFooterTextLength);
         canvas->TextOut(context.LeftMargin + kTableUnits * context.ColumnUnit - canvas->TextWidth(page), y, page);
     }
     if (context.PrintDate) {
-        const QString date = (QStringLiteral("Date: ") + QLocale::system().toString(today(), QLocale::ShortFormat))
-                                 .left(kMaxFooterTextLength);
+        const QString date =
+            (tr("Date: ") + QLocale::system().toString(today(), QLocale::ShortFormat)).left(kMaxFooterTextLength);
         canvas->TextOut(context.LeftMargin + 15 * context.ColumnUnit - canvas->TextWidth(date) / 2, y, date);
     }
     canvas->SetFontName(printFont.name);

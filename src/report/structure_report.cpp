@@ -13,10 +13,10 @@
 
 namespace {
 
-const QString kOpenFailed = QStringLiteral("Error opening table to print!\r\n");
-const QString kAnalyzeFailed = QStringLiteral("Unable to analyze table to print!\r\n");
-const QString kPrintFailed = QStringLiteral("Error printing table structure!\r\n");
-const QString kReadFailed = QStringLiteral("Error reading table structure!\r\n");
+const char* const kOpenFailed = QT_TRANSLATE_NOOP("StructureReport", "Error opening table to print!\r\n");
+const char* const kAnalyzeFailed = QT_TRANSLATE_NOOP("StructureReport", "Unable to analyze table to print!\r\n");
+const char* const kPrintFailed = QT_TRANSLATE_NOOP("StructureReport", "Error printing table structure!\r\n");
+const char* const kReadFailed = QT_TRANSLATE_NOOP("StructureReport", "Error reading table structure!\r\n");
 
 namespace keys = settings::keys;
 
@@ -105,15 +105,15 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     } catch (const engine::EDatabaseError& error) {
         lastFailureDetail = QString::fromStdString(error.what());
         ui.Beep();
-        ui.ShowError(kOpenFailed);
+        ui.ShowError(tr(kOpenFailed));
         return false;
     }
 
     std::vector<engine::FieldDescriptor> descriptors;
     if (tableEngine->GetFieldDescriptors(*context.TablePrn, descriptors) != engine::kEngineOk) {
-        lastFailureDetail = QStringLiteral("the field descriptors cannot be read");
+        lastFailureDetail = tr("the field descriptors cannot be read");
         ui.Beep();
-        ui.ShowError(kAnalyzeFailed);
+        ui.ShowError(tr(kAnalyzeFailed));
         return false;
     }
 
@@ -126,11 +126,11 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
         PrintReport();
     } catch (const printing::EPrinter& error) {
         lastFailureDetail = QString::fromStdString(error.what());
-        FailPrinting(kPrintFailed);
+        FailPrinting(tr(kPrintFailed));
         return false;
     } catch (const engine::EDatabaseError& error) {
         lastFailureDetail = QString::fromStdString(error.what());
-        FailPrinting(kReadFailed);
+        FailPrinting(tr(kReadFailed));
         return false;
     } catch (...) {
         // Not ours to report, but no job, pop-up or hourglass may outlive the run.
@@ -167,7 +167,7 @@ void StructureReport::ReadPrintOptions() {
 
 void StructureReport::PrintReport() {
     ui.SetWaitCursor();
-    ui.ShowProgress(QStringLiteral("Printing structure of table %1...").arg(fileName));
+    ui.ShowProgress(tr("Printing structure of table %1...").arg(fileName));
     ui.UpdateMainWindow();
     printer->SetTitle(QStringLiteral("Quarvel : ") + fileName);
     printer->SetDocumentFileName(fileName);

@@ -2,6 +2,7 @@
 
 // One table's structure report as one print job: the run, the page frame and the field list.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <array>
@@ -22,6 +23,8 @@ class Session;
 }
 
 class StructureReport {
+    Q_DECLARE_TR_FUNCTIONS(StructureReport)
+
   public:
     // The settings file, session, screen and printing font are the program's own and must outlive the report.
     // Protected tables are opened with the session's passwords; when none fits, the session's

@@ -25,7 +25,7 @@ struct InfoRow {
 };
 
 QString WithUnit(std::uint16_t size, const char* unit) {
-    return QString::number(size) + u' ' + QString::fromLatin1(unit);
+    return QString::number(size) + u' ' + QCoreApplication::translate("StructureReport", unit);
 }
 
 std::int32_t Count(std::size_t n) {
@@ -37,15 +37,17 @@ std::int32_t Count(std::size_t n) {
 void StructureReport::PrintTableInfoBlock() {
     const engine::TableFacts& facts = description.facts;
     const std::array<InfoRow, kInfoBlockTextRows> rows{{
-        {"Name of table", fileName, "Phy. Recordsize", WithUnit(facts.physicalRecordSize, "Bytes")},
-        {"Type of table", QString::fromStdString(facts.type).left(kMaxTableTypeLength), "Log. Recordsize",
-         WithUnit(facts.logicalRecordSize, "Bytes")},
-        {"Language Driver", report::LanguageDriverText(facts), "File Blocksize", WithUnit(facts.blockSizeKB, "KBytes")},
-        {"Used Fields", QString::number(description.fields.size()), "Primary Keysize",
-         WithUnit(facts.primaryKeySize, "Bytes")},
-        {"Used Indexes", report::SizeText(Count(description.indexes.size())), "Uni-directional",
+        {QT_TR_NOOP("Name of table"), fileName, QT_TR_NOOP("Phy. Recordsize"),
+         WithUnit(facts.physicalRecordSize, QT_TR_NOOP("Bytes"))},
+        {QT_TR_NOOP("Type of table"), QString::fromStdString(facts.type).left(kMaxTableTypeLength),
+         QT_TR_NOOP("Log. Recordsize"), WithUnit(facts.logicalRecordSize, QT_TR_NOOP("Bytes"))},
+        {QT_TR_NOOP("Language Driver"), report::LanguageDriverText(facts), QT_TR_NOOP("File Blocksize"),
+         WithUnit(facts.blockSizeKB, QT_TR_NOOP("KBytes"))},
+        {QT_TR_NOOP("Used Fields"), QString::number(description.fields.size()), QT_TR_NOOP("Primary Keysize"),
+         WithUnit(facts.primaryKeySize, QT_TR_NOOP("Bytes"))},
+        {QT_TR_NOOP("Used Indexes"), report::SizeText(Count(description.indexes.size())), QT_TR_NOOP("Uni-directional"),
          report::YesNoText(facts.uniDirectional)},
-        {"Used Passwords", report::SizeText(facts.passwordCount), "Strict integrity",
+        {QT_TR_NOOP("Used Passwords"), report::SizeText(facts.passwordCount), QT_TR_NOOP("Strict integrity"),
          report::YesNoText(facts.strictIntegrity)},
     }};
 
@@ -64,7 +66,7 @@ void StructureReport::PrintTableInfoBlock() {
 
     const auto rowY = [&](std::size_t row) { return firstRowY + static_cast<int>(row) * rowHeight; };
     // The colon comes after the cut, so that it always shows.
-    const auto label = [&](const char* text) { return FitText(kInfoCellUnits, QString::fromLatin1(text)) + u':'; };
+    const auto label = [&](const char* text) { return FitText(kInfoCellUnits, tr(text)) + u':'; };
 
     canvas->SetBold(true);
     for (std::size_t row = 0; row < rows.size(); ++row) canvas->TextOut(left, rowY(row), label(rows[row].leftLabel));

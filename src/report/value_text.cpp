@@ -1,5 +1,6 @@
 #include "report/value_text.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QTime>
@@ -38,7 +39,10 @@ QString TimeText(engine::TimeOfDay time) {
 
 struct TextOf {
     QString operator()(std::monostate) const { return {}; }
-    QString operator()(bool flag) const { return flag ? QStringLiteral("true") : QStringLiteral("false"); }
+    QString operator()(bool flag) const {
+        return flag ? QCoreApplication::translate("StructureReport", "true")
+                    : QCoreApplication::translate("StructureReport", "false");
+    }
     QString operator()(std::int64_t integer) const { return QString::number(integer); }
     QString operator()(double number) const { return FloatText(number); }
     QString operator()(const engine::CalendarDate& date) const { return DateText(date); }
