@@ -20,7 +20,7 @@ TEST(FieldTypeNames, EveryNameTheEngineGivesIsTranslated) {
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/") + file));
         for (auto type = static_cast<std::uint16_t>(engine::FieldType::Unknown);
              type <= static_cast<std::uint16_t>(engine::FieldType::Graphic); ++type) {
-            for (const std::uint16_t subType : {std::uint16_t{0}, engine::kSubAutoInc}) {
+            for (const std::uint16_t subType : {std::uint16_t{0}, static_cast<std::uint16_t>(engine::kSubAutoInc)}) {
                 const std::string name(engine::FieldTypeName(static_cast<engine::FieldType>(type), subType));
                 EXPECT_FALSE(translator.translate("StructureReport", name.c_str()).isEmpty())
                     << name << " is not in " << file.toStdString();
