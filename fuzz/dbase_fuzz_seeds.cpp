@@ -1,9 +1,11 @@
 // Writes fixture files for the dBASE fuzz targets into <folder>/tables and <folder>/indexes, so that the
-// targets also run over every table kind, level-7 field properties and index tags without the corpus.
+// targets also run over every table kind, level-7 field properties and index tags (.MDX and .CDX) without the
+// corpus.
 
 #include <filesystem>
 #include <iostream>
 
+#include "cdx_fixture_writer.h"
 #include "dbase_fixture_writer.h"
 #include "file_bytes.h"
 
@@ -56,5 +58,10 @@ int main(int argc, char** argv) {
     WriteFileBytes(folder / "indexes" / "tags.MDX", BuildMdx({{"NAME", "NAME", "", true, false},
                                                               {"UPNAME", "UPPER(NAME)", "", false, true},
                                                               {"ACTIVE", "PRICE", ".NOT. DELETED()", true, true}}));
+    const CdxLayout foxProTags{{{"CUSTNO", "custno", "", false, true, false},
+                                {"NAME", "UPPER(lname+fname)", "", true, false, true},
+                                {"NAMEACTIVE", "lname", ".NOT.DELETED()", false, false, false}}};
+    WriteFileBytes(folder / "indexes" / "tags.CDX", BuildCdx(foxProTags).bytes);
+    WriteFileBytes(folder / "indexes" / "leaves.CDX", BuildCdx({foxProTags.tags, 1}).bytes);
     return 0;
 }

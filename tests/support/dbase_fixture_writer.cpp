@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "byte_put.h"
+
 namespace testsupport {
 
 namespace {
@@ -10,19 +12,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kMdxPage = 512;
 constexpr std::size_t kVisualFoxProBacklink = 263;
-
-void PutU16(Bytes& out, std::size_t at, unsigned value) {
-    out[at] = static_cast<std::uint8_t>(value);
-    out[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void PutU32(Bytes& out, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-void PutText(Bytes& out, std::size_t at, const std::string& text, std::size_t room) {
-    std::copy_n(text.begin(), std::min(text.size(), room), out.begin() + static_cast<std::ptrdiff_t>(at));
-}
 
 bool IsVisualFoxPro(std::uint8_t version) {
     return version >= 0x30 && version <= 0x32;

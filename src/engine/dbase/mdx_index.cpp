@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/byte_reader.h"
+#include "engine/dbase/index_text.h"
 
 namespace engine::dbase {
 
@@ -22,16 +23,9 @@ constexpr std::uint8_t kFlagDescending = 0x08;
 constexpr std::uint8_t kFlagUnique = 0x40;
 constexpr std::size_t kUniqueByteOffset = 23;
 
-std::string Trimmed(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 std::string TextAt(ByteReader& in, std::size_t offset, std::size_t maxLength) {
     in.Seek(offset);
-    return Trimmed(in.ZString(maxLength));
+    return TrimmedIndexText(in.ZString(maxLength));
 }
 
 Parsed<MdxTag> ReadTagHeader(const ByteSource& file, std::uint32_t page, std::string name) {
@@ -84,7 +78,7 @@ Parsed<std::vector<MdxTag>> ParseMdx(const ByteSource& file) {
     for (std::size_t i = 0; i < tagsInUse; ++i) {
         in.Seek(tableStart + i * entryLength);
         const std::uint32_t page = in.U32LE();
-        std::string name = Trimmed(in.ZString(nameLength));
+        std::string name = TrimmedIndexText(in.ZString(nameLength));
         if (!in.ok()) return ReadError::Truncated("the tag table ends inside entry " + std::to_string(i + 1));
         auto tag = ReadTagHeader(file, page, std::move(name));
         if (!tag) return tag.defect();

@@ -1,4 +1,6 @@
 target_sources(quarvel_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/cdx_index.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cdx_nodes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbase_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_properties.cpp
