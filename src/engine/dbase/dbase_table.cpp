@@ -5,6 +5,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/code_page.h"
+#include "engine/dbase/cdx_index.h"
 #include "engine/dbase/dbf_header.h"
 #include "engine/dbase/field_properties.h"
 #include "engine/dbase/field_types.h"
@@ -37,10 +38,7 @@ class DbaseTableReader {
         DescribeTable();
         DescribeFields();
         ReadMemoBlockSize();
-        if (header_.flavor == DbfFlavor::FoxPro)
-            NoteStructuralIndex();
-        else if (header_.hasProductionIndex)
-            ReadProductionIndex();
+        if (header_.hasProductionIndex) ReadProductionIndex();
         if (header_.propertiesOffset != 0) ReadProperties();
         return std::move(description_);
     }
@@ -139,53 +137,65 @@ class DbaseTableReader {
         }
     }
 
-    void NoteStructuralIndex() {
-        if (header_.hasProductionIndex || files_.Companion(".CDX"))
-            Warn(Warning::Kind::NotRead, CompanionName(files_, ".CDX"),
-                 "FoxPro index tags are not read yet; the table's indexes are not listed");
+    // dBASE keeps the index that opens with a table in an .MDX, FoxPro in a structural .CDX. FoxPro 2 tables
+    // without memo fields carry dBASE III's version byte, so a dBASE table without an .MDX may have a .CDX.
+    void ReadProductionIndex() {
+        const bool foxPro = header_.flavor == DbfFlavor::FoxPro;
+        if (const auto mdxPath = foxPro ? std::nullopt : files_.Companion(".MDX"))
+            ReadIndexFile(*mdxPath, "production index", ParseMdx);
+        else if (const auto cdxPath = files_.Companion(".CDX"))
+            ReadIndexFile(*cdxPath, "structural index", ParseCdx);
+        else
+            Warn(Warning::Kind::MissingFile, CompanionName(files_, foxPro ? ".CDX" : ".MDX"),
+                 std::string(foxPro ? "the structural index" : "the production index") +
+                     " is missing; the table's indexes are not listed");
     }
 
-    void ReadProductionIndex() {
-        const auto mdxPath = files_.Companion(".MDX");
-        if (!mdxPath) {
-            const auto foxProIndex = files_.Companion(".CDX");
-            Warn(Warning::Kind::MissingFile, CompanionName(files_, ".MDX"),
-                 "the production index is missing; the table's indexes are not listed" +
-                     (foxProIndex ? " (" + FileNameOf(*foxProIndex) + " beside it is a FoxPro index, not read yet)"
-                                  : std::string()));
-            return;
-        }
-        const auto index = files_.Open(*mdxPath);
+    template <class Tags>
+    void ReadIndexFile(const std::string& path, const std::string& role, Tags (*parse)(const ByteSource&)) {
+        const auto index = files_.Open(path);
         if (!index) {
-            description_.warnings.push_back(DamagedFileWarning(FileNameOf(*mdxPath), index.defect()));
+            description_.warnings.push_back(DamagedFileWarning(FileNameOf(path), index.defect()));
             return;
         }
-        const auto tags = ParseMdx(**index);
+        const auto tags = parse(**index);
         if (!tags) {
-            Warn(Warning::Kind::Damaged, FileNameOf(*mdxPath),
-                 "the production index is damaged (" + tags.defect().detail + "); the table's indexes are not listed");
+            Warn(Warning::Kind::Damaged, FileNameOf(path),
+                 "the " + role + " is damaged (" + tags.defect().detail + "); the table's indexes are not listed");
             return;
         }
-        for (const MdxTag& tag : *tags) AddIndex(tag);
+        for (const auto& tag : *tags) AddIndex(tag);
     }
 
     void AddIndex(const MdxTag& tag) {
+        AddIndex(tag.name, tag.keyExpression, tag.forCondition,
+                 (tag.unique ? kIndexUnique : 0u) | (tag.descending ? kIndexDescending : 0u));
+    }
+
+    // A candidate key refuses duplicate values, so it counts as unique.
+    void AddIndex(const CdxTag& tag) {
+        AddIndex(tag.name, tag.keyExpression, tag.forCondition,
+                 (tag.unique || tag.candidate ? kIndexUnique : 0u) | (tag.descending ? kIndexDescending : 0u));
+    }
+
+    // A tag keyed on one field alone lists that field and marks it; any other key is an expression.
+    void AddIndex(const std::string& name, const std::string& keyExpression, const std::string& forCondition,
+                  unsigned options) {
         IndexDef index;
-        index.name = ToUtf8(tag.name, codePage_);
-        const std::string expression = ToUtf8(tag.keyExpression, codePage_);
+        index.name = ToUtf8(name, codePage_);
+        const std::string expression = ToUtf8(keyExpression, codePage_);
         const auto& names = description_.fieldNames;
         const auto keyField = std::find_if(names.begin(), names.end(),
-                                           [&](const std::string& name) { return EqualNoCase(name, expression); });
+                                           [&](const std::string& field) { return EqualNoCase(field, expression); });
         if (keyField != names.end()) {
             index.fields = *keyField;
             description_.keyFields[static_cast<std::size_t>(keyField - names.begin())] = true;
         } else {
             index.expression = expression;
-            index.options |= kIndexExpression;
+            options |= kIndexExpression;
         }
-        if (tag.unique) index.options |= kIndexUnique;
-        if (tag.descending) index.options |= kIndexDescending;
-        index.filter = ToUtf8(tag.forCondition, codePage_);
+        index.options = options;
+        index.filter = ToUtf8(forCondition, codePage_);
         description_.indexes.push_back(std::move(index));
     }
 

@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "dbase_test_helpers.h"
+#include "engine/ascii_case.h"
 #include "engine/dbase/cdx_index.h"
 #include "engine/file_source.h"
+#include "engine/folder_listings.h"
+#include "engine/table_files.h"
 #include "program_output.h"
 
 namespace {
@@ -17,15 +21,19 @@ namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(QUARVEL_CORPUS_DIR) / "dbase";
 
-std::vector<fs::path> CorpusCdxFiles() {
+std::vector<fs::path> CorpusFiles(const std::string& extension) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(kCorpus)) {
-        std::string extension = entry.path().extension().string();
-        for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (entry.is_regular_file() && extension == ".CDX") files.push_back(entry.path());
-    }
+    for (const auto& entry : fs::recursive_directory_iterator(kCorpus))
+        if (entry.is_regular_file() && AsciiUpper(entry.path().extension().string()) == extension)
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::string DbdXbaseListing(const fs::path& file) {
+    const auto listing = testsupport::ProgramOutput({"perl", QUARVEL_DBD_XBASE_CDX_TAGS, file.string()});
+    EXPECT_TRUE(listing) << "DBD::XBase could not list the tags (scripts/setup-deps installs libdbd-xbase-perl)";
+    return listing.value_or("");
 }
 
 // "name<TAB>key<TAB>for" per tag, as the independent reader prints them.
@@ -37,19 +45,45 @@ std::string Listing(const std::vector<dbase::CdxTag>& tags) {
 
 TEST(CdxCorpus, TagsAgreeWithDbdXbase) {
     if (!fs::exists(kCorpus)) GTEST_SKIP() << "no dBASE corpus at " << kCorpus;
-    const auto files = CorpusCdxFiles();
+    const auto files = CorpusFiles(".CDX");
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
-        const auto theirs = testsupport::ProgramOutput({"perl", QUARVEL_DBD_XBASE_CDX_TAGS, file.string()});
-        ASSERT_TRUE(theirs) << "DBD::XBase could not list the tags (scripts/setup-deps installs libdbd-xbase-perl)";
         const auto source = OpenFileSource(file.string());
         ASSERT_TRUE(source) << source.defect();
         const auto ours = dbase::ParseCdx(**source);
         ASSERT_TRUE(ours) << ours.defect();
         EXPECT_FALSE(ours->empty());
-        EXPECT_EQ(Listing(*ours), *theirs);
+        EXPECT_EQ(Listing(*ours), DbdXbaseListing(file));
     }
+}
+
+// The table's description gives each tag as an index: a key that is one field names that field (in the
+// table's spelling), any other key is an expression.
+std::string Listing(const TableDescription& table) {
+    std::ostringstream out;
+    for (const auto& index : table.indexes) {
+        std::string key = index.expression;
+        if (key.empty()) key = AsciiLower(index.fields);
+        out << index.name << '\t' << key << '\t' << index.filter << '\n';
+    }
+    return out.str();
+}
+
+TEST(CdxCorpus, TablesDescribeTheTagsDbdXbaseLists) {
+    if (!fs::exists(kCorpus)) GTEST_SKIP() << "no dBASE corpus at " << kCorpus;
+    int tablesWithIndex = 0;
+    for (const fs::path& table : CorpusFiles(".DBF")) {
+        FolderListings folders;
+        const auto index = TableFiles(table.string(), folders).Companion(".CDX");
+        if (!index) continue;
+        SCOPED_TRACE(table.string());
+        const auto described = dbasetest::ReadTable(table.string());
+        EXPECT_FALSE(dbasetest::AnyWarningContains(described, ".CDX"));
+        EXPECT_EQ(AsciiLower(Listing(described)), AsciiLower(DbdXbaseListing(*index)));
+        ++tablesWithIndex;
+    }
+    EXPECT_GT(tablesWithIndex, 0);
 }
 
 }  // namespace

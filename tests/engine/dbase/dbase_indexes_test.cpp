@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cdx_fixture_writer.h"
 #include "dbase_test_helpers.h"
 #include "engine/dbase/mdx_index.h"
 
@@ -122,5 +123,119 @@ TEST_P(DbaseBrokenIndexTest, IsAWarningBesideAReadableTable) {
 
 INSTANTIATE_TEST_SUITE_P(Defects, DbaseBrokenIndexTest, ::testing::ValuesIn(kBrokenIndexes),
                          dbasetest::CaseLabel<BrokenIndexCase>);
+
+DbfLayout FoxProTable(std::uint8_t version) {
+    auto layout = IndexedTable();
+    layout.version = version;
+    return layout;
+}
+
+std::vector<std::uint8_t> FoxProTags() {
+    return testsupport::BuildCdx({{{"CITY", "city", "", false, false, true},
+                                   {"CUSTNO", "custno", "", false, true, false},
+                                   {"FULLNAME", "lname+fname", "", true, false, false},
+                                   {"LIVING", "LNAME", "!DELETED()", false, false, false}}})
+        .bytes;
+}
+
+TEST(FoxProIndexes, OneDefinitionPerTagOfTheStructuralIndex) {
+    testsupport::ScratchDirectory dir;
+    const std::string path = dir.Write("cust.dbf", testsupport::BuildDbf(FoxProTable(0x30)));
+    dir.Write("CUST.CDX", FoxProTags());
+    const auto table = dbasetest::ReadTable(path);
+    ASSERT_EQ(table.indexes.size(), 4u);
+
+    EXPECT_EQ(table.indexes[0].name, "CITY");
+    EXPECT_EQ(table.indexes[0].fields, "CITY");
+    EXPECT_EQ(table.indexes[0].options, unsigned{kIndexDescending});
+    EXPECT_EQ(table.indexes[1].fields, "CUSTNO");  // a candidate key refuses duplicates: it is unique
+    EXPECT_EQ(table.indexes[1].options, unsigned{kIndexUnique});
+    EXPECT_EQ(table.indexes[2].fields, "");
+    EXPECT_EQ(table.indexes[2].expression, "lname+fname");
+    EXPECT_EQ(table.indexes[2].options, unsigned{kIndexExpression | kIndexUnique});
+    EXPECT_EQ(table.indexes[3].fields, "LNAME");
+    EXPECT_EQ(table.indexes[3].filter, "!DELETED()");
+    EXPECT_EQ(table.indexes[3].options, 0u);
+    for (const IndexDef& index : table.indexes) EXPECT_TRUE(index.maintained);
+
+    EXPECT_EQ(table.keyFields, (std::vector<bool>{true, true, false, true}));
+    EXPECT_TRUE(table.warnings.empty());
+}
+
+struct CompanionCase {
+    const char* label;
+    std::uint8_t version;
+    bool productionIndex;
+    bool withMdx;
+    std::size_t indexes;  // 1: the .MDX's tag; 4: the .CDX's tags
+};
+
+// FoxPro 2 tables without memo fields carry dBASE III's version byte: their .CDX is their production index.
+const CompanionCase kCompanions[] = {
+    {"VisualFoxPro", 0x30, true, false, 4},       {"FoxPro2WithMemo", 0xF5, true, false, 4},
+    {"FoxPro2WithoutMemo", 0x03, true, false, 4}, {"DbasePrefersItsMdx", 0x03, true, true, 1},
+    {"FoxProIgnoresAnMdx", 0x30, true, true, 4},  {"FoxProHeaderNamesNoIndex", 0x30, false, false, 0},
+};
+
+class FoxProIndexCompanionTest : public ::testing::TestWithParam<CompanionCase> {};
+
+TEST_P(FoxProIndexCompanionTest, ReadsTheIndexTheHeaderNames) {
+    const CompanionCase& c = GetParam();
+    testsupport::ScratchDirectory dir;
+    auto layout = FoxProTable(c.version);
+    layout.productionIndex = c.productionIndex;
+    const std::string path = dir.Write("CUST.DBF", testsupport::BuildDbf(layout));
+    dir.Write("Cust.cdx", FoxProTags());
+    if (c.withMdx) dir.Write("CUST.MDX", OneTagIndex());
+    const auto table = dbasetest::ReadTable(path);
+    EXPECT_EQ(table.indexes.size(), c.indexes);
+    EXPECT_TRUE(table.warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, FoxProIndexCompanionTest, ::testing::ValuesIn(kCompanions),
+                         dbasetest::CaseLabel<CompanionCase>);
+
+struct BrokenCdxCase {
+    const char* label;
+    std::uint8_t version;
+    std::vector<std::uint8_t> (*make)();  // nullptr: no index file
+    const char* warningText;
+};
+
+const BrokenCdxCase kBrokenCdx[] = {
+    {"Missing", 0x30, nullptr, "CUST.CDX: the structural index is missing"},
+    {"Empty", 0x30, [] { return std::vector<std::uint8_t>{}; }, "CUST.CDX: the structural index is damaged (the file"},
+    {"NotCompound", 0xF5,
+     [] {
+         auto bytes = FoxProTags();
+         bytes[14] = 0x20;
+         return bytes;
+     },
+     "do not mark a compound index"},
+    {"TagHeaderCut", 0x03,
+     [] {
+         auto bytes = FoxProTags();
+         bytes.resize(bytes.size() - 1024);
+         return bytes;
+     },
+     "tag LIVING: its header at offset"},
+};
+
+class FoxProBrokenIndexTest : public ::testing::TestWithParam<BrokenCdxCase> {};
+
+TEST_P(FoxProBrokenIndexTest, IsAWarningBesideAReadableTable) {
+    const BrokenCdxCase& c = GetParam();
+    testsupport::ScratchDirectory dir;
+    const std::string path = dir.Write("CUST.DBF", testsupport::BuildDbf(FoxProTable(c.version)));
+    if (c.make) dir.Write("CUST.CDX", c.make());
+    const auto table = dbasetest::ReadTable(path);
+    EXPECT_EQ(table.fieldNames.size(), 4u);
+    EXPECT_TRUE(table.indexes.empty());
+    EXPECT_EQ(table.keyFields, (std::vector<bool>(4, false)));
+    EXPECT_TRUE(dbasetest::AnyWarningContains(table, c.warningText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Defects, FoxProBrokenIndexTest, ::testing::ValuesIn(kBrokenCdx),
+                         dbasetest::CaseLabel<BrokenCdxCase>);
 
 }  // namespace
