@@ -19,7 +19,7 @@ struct IndexSectionKind {
     std::array<const char*, 4> headings;
 };
 
-// dBASE tables list all their tags; other tables their secondary indexes.
+// dBASE and FoxPro tables list all their tags; other tables their secondary indexes.
 constexpr IndexSectionKind kDbaseSection{{QT_TRANSLATE_NOOP("StructureReport", "Indexes"),
                                           QT_TRANSLATE_NOOP("StructureReport", "Used Field(s) or Expression"),
                                           QT_TRANSLATE_NOOP("StructureReport", "Unique"),
@@ -42,7 +42,9 @@ void DrawIndexRowBox(printing::Canvas& canvas, int left, int unit, int textTop, 
 
 void StructureReport::PrintIndexSection(int line, int linesPerPage, int firstPageLines, int rowHeight) {
     const std::vector<engine::DescribedIndex>& indexes = description.indexes;
-    const bool dbase = description.facts.type == "DBASE";
+    const std::string& tableType = description.facts.type;
+    // FoxPro's structural index is a production index like dBASE's: what the Paradox columns say is not true of it.
+    const bool dbase = tableType == "DBASE" || tableType == "FOXPRO";
     const IndexSectionKind& kind = dbase ? kDbaseSection : kOtherSection;
     // Only a primary index is left out: an unkeyed Paradox table has none, and its first index is a secondary one.
     const bool skipsPrimary = !dbase && !indexes.empty() && indexes.front().primary;

@@ -226,7 +226,7 @@ TEST(IndexSection, UnkeyedParadoxTableListsItsFirstIndexAndWhetherItIsMaintained
 
 TEST(IndexSection, AnyOtherTableTypeIsListedLikeParadox) {
     engine::TableDescription table = DescribeStringFields(1);
-    table.properties.tableType = "FOXPRO";
+    table.properties.tableType = "ASCII";
     engine::IndexDef primary;
     primary.name = "PRIMARY";
     primary.options = engine::kIndexPrimary;
@@ -236,13 +236,45 @@ TEST(IndexSection, AnyOtherTableTypeIsListedLikeParadox) {
     secondary.options = engine::kIndexUnique | engine::kIndexDescending;
     table.indexes = {primary, secondary};
     ReportFixture fixture(table, 960, kTallPage, 4);
-    ASSERT_TRUE(fixture.Print(QStringLiteral("FOX.DBF")));
+    ASSERT_TRUE(fixture.Print(QStringLiteral("TEXT.TXT")));
     const auto rows = SectionRows(fixture, QStringLiteral("Sec. Indexes"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].name, QStringLiteral("BYF1"));
     EXPECT_EQ(rows[0].third, QStringLiteral("*"));
     EXPECT_EQ(rows[0].fourth, QStringLiteral("*"));
     EXPECT_TRUE(fixture.TextsEqualTo(QStringLiteral("Unique")).empty());
+}
+
+// FoxPro tables list every tag of their structural index with the dBASE columns, the first one (here the
+// candidate key a primary key is kept as) included.
+TEST(IndexSection, FoxProTableListsEveryTagLikeDbase) {
+    TableFileReport fixture(960, kTallPage, 4);
+    const QString file = fixture.WriteFoxPro("FOX", CharacterFields(3),
+                                             {{"F1", "f1", "", false, true, false},
+                                              {"F2DOWN", "f2", "", false, false, true},
+                                              {"NAMES", "f3+f1", "!DELETED()", true, false, false}});
+    ASSERT_TRUE(fixture.Print(file)) << fixture.ui.events.join(u'|').toStdString();
+    const auto rows = SectionRows(fixture, QStringLiteral("Indexes"));
+    ASSERT_EQ(rows.size(), 3u);
+    const struct {
+        const char* name;
+        QStringList secondColumn;
+        const char* unique;
+        const char* descending;
+    } expected[] = {
+        {"F1", {"F1"}, "*", ""},
+        {"F2DOWN", {"F2"}, "", "*"},
+        {"NAMES", {"", "f3+f1"}, "*", ""},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(rows[i].name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(rows[i].secondColumn, expected[i].secondColumn);
+        EXPECT_EQ(rows[i].third, QString::fromLatin1(expected[i].unique));
+        EXPECT_EQ(rows[i].fourth, QString::fromLatin1(expected[i].descending));
+    }
+    for (const char* paradoxHeading : {"Sec. Indexes", "Used Field(s)", "Maintained", "Cased"})
+        EXPECT_TRUE(fixture.TextsEqualTo(QString::fromLatin1(paradoxHeading)).empty()) << paradoxHeading;
 }
 
 struct StartCase {

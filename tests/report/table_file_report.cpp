@@ -27,6 +27,18 @@ QString TableFileReport::WriteDbase(const std::string& stem, const std::vector<t
     return QString::fromStdString(stem + ".DBF");
 }
 
+QString TableFileReport::WriteFoxPro(const std::string& stem, const std::vector<testsupport::DbfFieldLayout>& fields,
+                                     const std::vector<testsupport::CdxTagLayout>& tags) const {
+    testsupport::DbfLayout layout;
+    layout.version = 0x30;
+    layout.fields = fields;
+    layout.languageDriverId = 0x03;
+    layout.productionIndex = true;
+    tables.Write(stem + ".DBF", testsupport::BuildDbf(layout));
+    tables.Write(stem + ".CDX", testsupport::BuildCdx({tags}).bytes);
+    return QString::fromStdString(stem + ".DBF");
+}
+
 testsupport::PxTable AlphaTable(int count, std::uint16_t keyFields) {
     testsupport::PxTable table;
     for (int i = 1; i <= count; ++i) table.fields.push_back({"F" + std::to_string(i), kPxAlpha, 10});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cdx_fixture_writer.h"
 #include "dbase_fixture_writer.h"
 #include "paradox_writer.h"
 #include "report_fixture.h"
@@ -26,6 +27,9 @@ class TableFileReport : public ReportFixture {
     // Writes <stem>.DBF, and <stem>.MDX with the tags when there are any; returns the file name to print.
     QString WriteDbase(const std::string& stem, const std::vector<testsupport::DbfFieldLayout>& fields,
                        const std::vector<testsupport::MdxTagLayout>& tags, std::uint8_t languageDriverId = 0x57) const;
+    // Writes a Visual FoxPro <stem>.DBF and its structural <stem>.CDX with the tags; returns the file name to print.
+    QString WriteFoxPro(const std::string& stem, const std::vector<testsupport::DbfFieldLayout>& fields,
+                        const std::vector<testsupport::CdxTagLayout>& tags) const;
 
     testsupport::ScratchDirectory tables;
 };
