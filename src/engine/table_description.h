@@ -29,17 +29,30 @@ struct IndexDef {
     bool maintained = true;
 };
 
+// What Visual FoxPro keeps about a field beyond its type; all false and 0 for other tables.
+struct FieldFlags {
+    bool nullable = false;        // may hold .NULL.
+    bool binary = false;          // character or memo data kept as bytes, never translated between code pages
+    bool autoIncrement = false;   // the integer counts up by itself
+    std::uint32_t nextValue = 0;  // autoIncrement: the value the next record gets
+    std::uint8_t step = 0;        // autoIncrement: what each record adds
+};
+
 struct TableDescription {
     TableProperties properties;
     std::uint32_t recordCount = 0;
     bool hasLanguageDriver = false;
     LanguageDriverInfo languageDriver;
-    std::vector<std::string> fieldNames;         // UTF-8, one per field in table order
-    std::vector<FieldDescriptor> descriptors;    // parallel to fieldNames
-    std::vector<bool> keyFields;                 // parallel: key field of the index the table is open on
-    std::vector<IndexDef> indexes;               // the engine's order: primary first
-    std::vector<ValidityCheck> validityChecks;   // properties.validityCheckCount == size()
-    std::vector<Warning> warnings;               // defects of companion files, stale files, etc.
+    std::vector<std::string> fieldNames;        // UTF-8, one per field in table order
+    std::vector<FieldDescriptor> descriptors;   // parallel to fieldNames
+    std::vector<bool> keyFields;                // parallel: key field of the index the table is open on
+    std::vector<FieldFlags> fieldFlags;         // parallel for dBASE and FoxPro tables; empty for Paradox
+    std::vector<IndexDef> indexes;              // the engine's order: primary first
+    std::vector<ValidityCheck> validityChecks;  // properties.validityCheckCount == size()
+    std::vector<Warning> warnings;              // defects of companion files, stale files, etc.
+    // Visual FoxPro: the database container (.DBC) the table belongs to, as its header names it; empty for a
+    // free table and for other formats.
+    std::string databaseContainer;
 };
 
 }  // namespace engine

@@ -49,6 +49,13 @@ std::optional<std::string> TableFiles::Companion(const std::string& extension) c
     return all.front();
 }
 
+std::optional<std::string> TableFiles::InSameFolder(const std::string& fileName) const {
+    const fs::path name(fileName);
+    for (const auto& [extension, path] : Folder().WithStem(name.stem().string()))
+        if (EqualNoCase(extension, name.extension().string())) return path;
+    return std::nullopt;
+}
+
 Parsed<const ByteSource*> TableFiles::Open(const std::string& path) {
     auto known = opened_.find(path);
     if (known == opened_.end()) known = opened_.emplace(path, opener_(path)).first;

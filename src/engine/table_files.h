@@ -35,6 +35,9 @@ class TableFiles {
     // Every companion whose extension matches pattern, where '?' stands for any one character
     // (".X??", ".XG?"); matched without regard to case, sorted by extension.
     std::vector<std::string> Companions(const std::string& extensionPattern) const;
+    // The file of the table's folder named fileName (a name, not a path), matched without regard to case;
+    // nothing when there is none.
+    std::optional<std::string> InSameFolder(const std::string& fileName) const;
 
     // The file at path (the table's, or a companion's as found here), opened the first time it is asked for
     // and held open while this object lives. A file that cannot be opened gives the same error every time.

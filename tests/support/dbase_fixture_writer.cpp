@@ -88,10 +88,13 @@ Bytes BuildDbf(const DbfLayout& layout) {
             out[at + 16] = f.width;
             out[at + 17] = f.decimals;
             out[at + 18] = f.foxProFlags;
+            PutU32(out, at + 19, f.autoIncrementNext);
+            out[at + 23] = f.autoIncrementStep;
         }
         at += descriptorSize;
     }
     if (layout.terminator) out[at++] = *layout.terminator;
+    if (IsVisualFoxPro(layout.version)) PutText(out, at, layout.databaseContainer, kVisualFoxProBacklink);
     std::copy(properties.begin(), properties.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
 
     out.insert(out.end(), recordLength * layout.recordCount, ' ');

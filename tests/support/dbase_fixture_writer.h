@@ -15,7 +15,9 @@ struct DbfFieldLayout {
     char type = 'C';
     std::uint8_t width = 10;
     std::uint8_t decimals = 0;
-    std::uint8_t foxProFlags = 0;  // byte 18 of a FoxPro descriptor
+    std::uint8_t foxProFlags = 0;         // byte 18 of a FoxPro descriptor
+    std::uint32_t autoIncrementNext = 0;  // bytes 19-22 of a FoxPro descriptor
+    std::uint8_t autoIncrementStep = 0;   // byte 23 of a FoxPro descriptor
 };
 
 // One level-7 standard property: 1 required, 2 minimum, 3 maximum, 4 default; data in the field's record form.
@@ -36,6 +38,7 @@ struct DbfLayout {
     bool productionIndex = false;
     std::vector<DbfProperty> properties;
     std::optional<std::uint8_t> terminator = 0x0D;  // nothing: the header ends right after the descriptors
+    std::string databaseContainer;                  // Visual FoxPro: the backlink after the descriptors
 };
 
 bool IsLevel7(std::uint8_t version);

@@ -9,6 +9,7 @@
 #include "engine/dbase/dbf_header.h"
 #include "engine/dbase/field_properties.h"
 #include "engine/dbase/field_types.h"
+#include "engine/dbase/foxpro_fields.h"
 #include "engine/dbase/language_drivers.h"
 #include "engine/dbase/mdx_index.h"
 #include "engine/dbase/memo_file.h"
@@ -37,6 +38,7 @@ class DbaseTableReader {
         if (auto error = ReadHeader()) return *error;
         DescribeTable();
         DescribeFields();
+        NoteDatabaseContainer();
         ReadMemoBlockSize();
         if (header_.hasProductionIndex) ReadProductionIndex();
         if (header_.propertiesOffset != 0) ReadProperties();
@@ -110,6 +112,24 @@ class DbaseTableReader {
             description_.keyFields.push_back(false);
         }
         description_.properties.logicalRecordSize = static_cast<std::uint16_t>(std::min(logicalSize, 0xFFFFu));
+        description_.fieldFlags = FieldFlagsOf(header_.fields);
+        for (std::size_t i : NullableWithoutNullFlags(header_.fields))
+            Warn(Warning::Kind::Damaged, files_.FileName(),
+                 "field " + description_.fieldNames[i] +
+                     " is marked nullable, but the table has no _NullFlags column to keep its nulls; it is taken as "
+                     "not nullable");
+    }
+
+    // The container is named by a path relative to the table's folder, written on Windows; only its file name
+    // is looked for beside the table.
+    void NoteDatabaseContainer() {
+        if (header_.databaseContainer.empty()) return;
+        description_.databaseContainer = ToUtf8(header_.databaseContainer, codePage_);
+        const std::string& path = header_.databaseContainer;
+        const std::string name = path.substr(path.find_last_of("\\/") + 1);
+        if (!files_.InSameFolder(name))
+            Warn(Warning::Kind::MissingFile, ToUtf8(name, codePage_),
+                 "the database container the table belongs to is missing");
     }
 
     void ReadMemoBlockSize() {

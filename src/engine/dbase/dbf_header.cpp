@@ -1,5 +1,6 @@
 #include "engine/dbase/dbf_header.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -14,7 +15,11 @@ constexpr std::size_t kDescriptorSize = 32;
 constexpr std::size_t kLevel7DescriptorSize = 48;
 constexpr std::size_t kDbaseIIDescriptorSize = 16;
 constexpr std::uint8_t kFoxProSystemColumn = 0x01;
+constexpr std::uint8_t kFoxProNullable = 0x02;
+constexpr std::uint8_t kFoxProBinary = 0x04;
 constexpr std::uint8_t kFoxProAutoIncrement = 0x0C;
+// Visual FoxPro keeps this many bytes after the descriptors' end mark for the path of its database container.
+constexpr std::size_t kBacklinkLength = 263;
 
 std::string Hex(unsigned value) {
     char text[8];
@@ -33,7 +38,7 @@ std::string NameFrom(std::span<const std::uint8_t> bytes) {
     return name;
 }
 
-DbfField ReadField(ByteReader& in, DbfFlavor flavor) {
+DbfField ReadField(ByteReader& in, DbfFlavor flavor, bool visualFoxPro) {
     DbfField field;
     if (flavor == DbfFlavor::Level7) {
         field.rawName = NameFrom(in.Bytes(32));
@@ -49,7 +54,9 @@ DbfField ReadField(ByteReader& in, DbfFlavor flavor) {
     field.width = in.U8();
     field.decimals = in.U8();
     const std::uint8_t flags = in.U8();
-    in.Skip(kDescriptorSize - 19);
+    const std::uint32_t next = in.U32LE();
+    const std::uint8_t step = in.U8();
+    in.Skip(kDescriptorSize - 24);
     // Clipper and FoxPro keep the high byte of a long character field's width in the decimals byte.
     if (field.type == 'C' && field.decimals != 0) {
         field.width = static_cast<std::uint16_t>(field.width + 256 * field.decimals);
@@ -57,7 +64,14 @@ DbfField ReadField(ByteReader& in, DbfFlavor flavor) {
     }
     if (flavor == DbfFlavor::FoxPro) {
         field.systemColumn = (flags & kFoxProSystemColumn) != 0;
+        // FoxPro 2 leaves these bits to writers that put anything there.
+        field.nullable = visualFoxPro && (flags & kFoxProNullable) != 0;
+        field.binary = visualFoxPro && (flags & kFoxProBinary) != 0;
         field.autoIncrement = (flags & kFoxProAutoIncrement) == kFoxProAutoIncrement;
+        if (field.autoIncrement) {
+            field.autoIncrementNext = next;
+            field.autoIncrementStep = step;
+        }
     }
     return field;
 }
@@ -99,6 +113,10 @@ std::optional<DbfFlavor> FlavorOfVersion(std::uint8_t version) {
         default:
             return std::nullopt;
     }
+}
+
+bool IsVisualFoxPro(std::uint8_t version) {
+    return version == 0x30 || version == 0x31 || version == 0x32;
 }
 
 bool LooksLikeDbf(std::span<const std::uint8_t> head) {
@@ -172,7 +190,7 @@ Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
         }
         if (offset + descriptorSize > header.headerLength) break;
         in.Seek(offset);
-        header.fields.push_back(ReadField(in, header.flavor));
+        header.fields.push_back(ReadField(in, header.flavor, IsVisualFoxPro(header.version)));
         offset += descriptorSize;
     }
     if (!terminated) {
@@ -184,6 +202,9 @@ Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
                                       std::to_string(header.headerLength));
     } else if (level7 && offset + 1 < header.headerLength) {
         header.propertiesOffset = offset + 1;
+    } else if (IsVisualFoxPro(header.version)) {
+        const std::size_t backlinkEnd = std::min<std::size_t>(offset + 1 + kBacklinkLength, header.headerLength);
+        header.databaseContainer = NameFrom(bytes.subspan(offset + 1, backlinkEnd - (offset + 1)));
     }
 
     if (header.fields.empty()) header.warnings.push_back("the table has no fields");

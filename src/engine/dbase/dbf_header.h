@@ -28,8 +28,12 @@ struct DbfField {
     char type = 0;        // type letter as stored
     std::uint16_t width = 0;
     std::uint8_t decimals = 0;
-    bool systemColumn = false;   // a hidden Visual FoxPro column such as _NullFlags
-    bool autoIncrement = false;  // Visual FoxPro integer with a next value
+    bool systemColumn = false;            // a hidden Visual FoxPro column such as _NullFlags
+    bool autoIncrement = false;           // Visual FoxPro integer with a next value
+    bool nullable = false;                // Visual FoxPro: may hold .NULL., told by a bit of the _NullFlags column
+    bool binary = false;                  // Visual FoxPro: kept as bytes, never translated between code pages
+    std::uint32_t autoIncrementNext = 0;  // autoIncrement: the value the next record gets
+    std::uint8_t autoIncrementStep = 0;   // autoIncrement: what each record adds
 };
 
 struct DbfHeader {
@@ -43,6 +47,9 @@ struct DbfHeader {
     std::uint8_t languageDriverId = 0;
     std::string languageDriverName;  // level 7 only
     std::vector<DbfField> fields;
+    // Visual FoxPro: the database container (.DBC) the table belongs to, as its header names it (a path relative
+    // to the table's folder, in the table's code page); empty for a free table.
+    std::string databaseContainer;
     // Level 7: offset of the field properties structure within the header; 0 when there is none.
     std::size_t propertiesOffset = 0;
     std::vector<std::string> warnings;
@@ -50,6 +57,9 @@ struct DbfHeader {
 
 // The kind of table a version byte stands for; nothing for a byte no dBASE or FoxPro program writes.
 std::optional<DbfFlavor> FlavorOfVersion(std::uint8_t version);
+
+// Visual FoxPro (3 and later), whose headers carry a database container backlink and field flags.
+bool IsVisualFoxPro(std::uint8_t version);
 
 // Cheap probe on the first bytes of a file; with 128 bytes it tells a table from a memo file.
 bool LooksLikeDbf(std::span<const std::uint8_t> head);

@@ -6,6 +6,7 @@ target_sources(quarvel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/field_properties.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_types.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_values.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/foxpro_fields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language_drivers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdx_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memo_file.cpp
