@@ -32,6 +32,7 @@ TableFacts FactsOf(const Table& table, const TableProperties& properties) {
     facts.passwordCount = properties.passwordCount;
     facts.uniDirectional = properties.uniDirectional != 0;
     facts.strictIntegrity = properties.strictIntegrity != 0;
+    facts.databaseContainer = table.Description().databaseContainer;
     return facts;
 }
 
@@ -44,8 +45,9 @@ void ApplyCheck(const ValidityCheck& check, DescribedField& field) {
 }
 
 DescribedField FieldOf(const Field& field, const std::vector<FieldDescriptor>& descriptors,
-                       const std::vector<ValidityCheck>& checks) {
+                       const std::vector<ValidityCheck>& checks, const std::vector<FieldFlags>& flags) {
     DescribedField described;
+    if (field.fieldNumber >= 1 && field.fieldNumber <= flags.size()) described.flags = flags[field.fieldNumber - 1];
     described.number = field.fieldNumber;
     described.name = field.FieldName;
     described.type = field.FieldType;
@@ -108,7 +110,8 @@ DescribedTable Describe(const Table& table) {
 
     DescribedTable described;
     described.facts = FactsOf(table, properties);
-    for (const Field& field : table.Fields()) described.fields.push_back(FieldOf(field, descriptors, checks));
+    for (const Field& field : table.Fields())
+        described.fields.push_back(FieldOf(field, descriptors, checks, table.Description().fieldFlags));
     for (const IndexDef& definition : table.IndexDefs()) described.indexes.push_back(IndexOf(definition));
     described.warnings = table.Warnings();
     return described;

@@ -26,6 +26,9 @@ struct TableFacts {
     std::uint16_t passwordCount = 0;
     bool uniDirectional = false;
     bool strictIntegrity = false;
+    // Visual FoxPro: the database container (.DBC) the table belongs to, as its header names it; empty for a
+    // free table and for other formats.
+    std::string databaseContainer;
 };
 
 // A field that has a field object, with what its descriptor and validity checks say.
@@ -45,6 +48,7 @@ struct DescribedField {
     CheckValue maximum;
     CheckValue defaultValue;
     bool indexed = false;  // key field of the index the table is open on
+    FieldFlags flags;      // Visual FoxPro: nullable, binary, auto-increment; all false for other formats
 };
 
 struct DescribedIndex {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cdx_fixture_writer.h"
 #include "dbase_fixture_writer.h"
 #include "engine/described_table.h"
 #include "engine/errors.h"
@@ -133,6 +134,50 @@ TEST(DescribedTable, DbaseTableFromItsFiles) {
     EXPECT_EQ(table.indexes[1].expression, "UPPER(NAME)");
     EXPECT_TRUE(table.indexes[1].descending);
     EXPECT_EQ(table.indexes[2].filter, ".NOT. DELETED()");
+}
+
+// The hidden _NullFlags column is left out; every other field keeps its own flags.
+TEST(DescribedTable, VisualFoxProTableFromItsFiles) {
+    using namespace testsupport;
+    DbfLayout layout;
+    layout.version = 0x31;
+    layout.languageDriverId = 0x03;
+    layout.productionIndex = true;
+    layout.databaseContainer = "..\\shop.dbc";
+    layout.fields = {{"ID", 'I', 4, 0, 0x0C, 42, 2},
+                     {"NAME", 'C', 20, 0, 0x02},
+                     {"CODE", 'C', 8, 0, 0x04},
+                     {"_NullFlags", '0', 1, 0, 0x05}};
+    ScratchDirectory dir;
+    const std::string path = dir.Write("ITEMS.DBF", BuildDbf(layout));
+    dir.Write(
+        "items.cdx",
+        BuildCdx({{{"ID", "id", "", false, true, false}, {"NAME", "upper(name)", "", false, false, true}}}).bytes);
+    const engine::DescribedTable table = DescribeFile(path);
+
+    EXPECT_EQ(table.facts.type, "FOXPRO");
+    EXPECT_EQ(table.facts.databaseContainer, "..\\shop.dbc");
+    ASSERT_EQ(table.warnings.size(), 1u);
+    EXPECT_EQ(table.warnings[0].Text(), "shop.dbc: the database container the table belongs to is missing");
+
+    ASSERT_EQ(table.fields.size(), 3u);
+    const engine::FieldFlags& id = table.fields[0].flags;
+    EXPECT_TRUE(id.autoIncrement);
+    EXPECT_EQ(id.nextValue, 42u);
+    EXPECT_EQ(id.step, 2);
+    EXPECT_FALSE(id.nullable);
+    EXPECT_TRUE(table.fields[0].indexed);
+    EXPECT_TRUE(table.fields[1].flags.nullable);
+    EXPECT_FALSE(table.fields[1].flags.binary);
+    EXPECT_FALSE(table.fields[1].indexed);
+    EXPECT_TRUE(table.fields[2].flags.binary);
+    EXPECT_FALSE(table.fields[2].flags.autoIncrement);
+
+    ASSERT_EQ(table.indexes.size(), 2u);
+    EXPECT_EQ(table.indexes[0].fields, std::vector<std::string>{"ID"});
+    EXPECT_TRUE(table.indexes[0].unique);
+    EXPECT_EQ(table.indexes[1].expression, "upper(name)");
+    EXPECT_TRUE(table.indexes[1].descending);
 }
 
 engine::FieldDescriptor Descriptor(std::uint16_t number, std::uint16_t engineType, std::uint16_t subType = 0) {
