@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cdx_fixture_writer.h"
 #include "cli/describe_command.h"
 #include "dbase_fixture_writer.h"
 #include "paradox_writer.h"
@@ -72,12 +73,13 @@ std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
     return at + 1 < bytes.size() ? static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8) : 0;
 }
 
-enum class FileKind { ParadoxHeader, DbaseTable, ProductionIndex, DbaseMemo, FoxProMemo, Other };
+enum class FileKind { ParadoxHeader, DbaseTable, ProductionIndex, CompoundIndex, DbaseMemo, FoxProMemo, Other };
 
 FileKind KindOf(const std::string& name) {
     const std::string extension = Lower(fs::path(name).extension().string());
     if (extension == ".dbf") return FileKind::DbaseTable;
     if (extension == ".mdx") return FileKind::ProductionIndex;
+    if (extension == ".cdx") return FileKind::CompoundIndex;
     if (extension == ".dbt") return FileKind::DbaseMemo;
     if (extension == ".fpt") return FileKind::FoxProMemo;
     if (extension == ".db" || extension == ".px" ||
@@ -92,6 +94,8 @@ std::size_t HeaderLength(FileKind kind, const Bytes& bytes) {
             return U16At(bytes, 2);
         case FileKind::DbaseTable:
             return U16At(bytes, 8);
+        case FileKind::CompoundIndex:
+            return 1024;
         default:
             return 512;
     }
@@ -121,6 +125,10 @@ std::vector<std::pair<std::size_t, std::size_t>> CountFields(FileKind kind) {
             return {{4, 4}, {8, 2}, {10, 2}, {48, 1}, {49, 1}, {100, 1}, {101, 1}};
         case FileKind::ProductionIndex:
             return {{20, 2}, {22, 2}, {25, 1}, {26, 1}, {28, 2}, {544, 4}};
+        case FileKind::CompoundIndex:
+            // root, key length, options; then the tag directory's node (at 1024 in most files): key count,
+            // right sibling, entry bit widths and size, the first entry (a tag header's offset)
+            return {{0, 4}, {12, 2}, {14, 1}, {1026, 2}, {1032, 4}, {1044, 1}, {1047, 1}, {1048, 4}};
         case FileKind::DbaseMemo:
             return {{0, 4}, {4, 4}, {20, 2}};
         case FileKind::FoxProMemo:
@@ -289,9 +297,33 @@ Family DbaseFixture() {
     return FamilyIn(dir, "dBASE fixture", "FIX.DBF");
 }
 
+// A Visual FoxPro table with a structural index of three tags over two directory leaves, nullable and
+// auto-increment fields, a memo file and a database container.
+Family FoxProFixture() {
+    testsupport::DbfLayout layout;
+    layout.version = 0x31;
+    layout.recordCount = 2;
+    layout.languageDriverId = 0x03;
+    layout.productionIndex = true;
+    layout.databaseContainer = "shop.dbc";
+    layout.fields = {
+        {"ID", 'I', 4, 0, 0x0C, 3, 1}, {"NAME", 'C', 20, 0, 0x02}, {"NOTES", 'M', 4}, {"_NullFlags", '0', 1, 0, 0x05}};
+    const testsupport::ScratchDirectory dir;
+    dir.Write("FIX.DBF", testsupport::BuildDbf(layout));
+    dir.Write("FIX.CDX", testsupport::BuildCdx({{{"ID", "id", "", false, true, false},
+                                                 {"NAME", "upper(name)", "", false, false, true},
+                                                 {"NAMED", "name", "!DELETED()", true, false, false}},
+                                                2})
+                             .bytes);
+    dir.Write("FIX.FPT", testsupport::BuildFpt(64));
+    dir.Write("SHOP.DBC", testsupport::BuildDbf({}));
+    return FamilyIn(dir, "FoxPro fixture", "FIX.DBF");
+}
+
 TEST(DamagedFiles, FixtureTablesOpenOrFailCleanly) {
     DamageEachFile(ParadoxFixture());
     DamageEachFile(DbaseFixture());
+    DamageEachFile(FoxProFixture());
 }
 
 class DamagedCorpusFiles : public testing::Test {
