@@ -4,6 +4,7 @@
 
 #include "engine/byte_reader.h"
 #include "engine/dbase/cdx_nodes.h"
+#include "engine/dbase/hex_text.h"
 #include "engine/dbase/index_text.h"
 
 namespace engine::dbase {
@@ -26,11 +27,6 @@ constexpr std::size_t kMaxKeyLength = 240;  // FoxPro's longest index key
 constexpr std::size_t kMaxTags = 4096;
 // A directory of kMaxTags names in nodes of at least two keys is never deeper.
 constexpr int kMaxDepth = 16;
-
-std::string Hex(unsigned value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return std::string("0x") + kDigits[(value >> 4) & 0xF] + kDigits[value & 0xF];
-}
 
 Parsed<CdxNode> ReadNode(const ByteSource& file, std::uint32_t offset, std::size_t keyLength) {
     const auto where = "the tag directory's node at offset " + std::to_string(offset);
@@ -94,7 +90,7 @@ Parsed<std::vector<CdxTag>> ParseCdx(const ByteSource& file) {
     const std::size_t keyLength = in.U16LE();
     const std::uint8_t options = in.U8();
     if ((options & kOptionCompound) == 0)
-        return ReadError::Foreign("index options " + Hex(options) + " do not mark a compound index");
+        return ReadError::Foreign("index options " + HexByte(options) + " do not mark a compound index");
     if (keyLength == 0 || keyLength > kMaxKeyLength)
         return ReadError::Malformed("tag names of " + std::to_string(keyLength) + " bytes are not possible");
 

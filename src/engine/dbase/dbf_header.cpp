@@ -1,10 +1,10 @@
 #include "engine/dbase/dbf_header.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "engine/byte_reader.h"
+#include "engine/dbase/hex_text.h"
 
 namespace engine::dbase {
 
@@ -20,12 +20,6 @@ constexpr std::uint8_t kFoxProBinary = 0x04;
 constexpr std::uint8_t kFoxProAutoIncrement = 0x0C;
 // Visual FoxPro keeps this many bytes after the descriptors' end mark for the path of its database container.
 constexpr std::size_t kBacklinkLength = 263;
-
-std::string Hex(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value);
-    return text;
-}
 
 // Name bytes up to the first NUL, without trailing blanks.
 std::string NameFrom(std::span<const std::uint8_t> bytes) {
@@ -150,7 +144,7 @@ Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
     DbfHeader header;
     header.version = bytes[0];
     const auto flavor = FlavorOfVersion(header.version);
-    if (!flavor) return ReadError::Foreign("version byte " + Hex(header.version) + " is not a dBASE table's");
+    if (!flavor) return ReadError::Foreign("version byte " + HexByte(header.version) + " is not a dBASE table's");
     if (*flavor == DbfFlavor::DbaseII)
         return ReadError::Unsupported("dBASE II tables (version byte 0x02) are not supported");
     header.flavor = *flavor;
@@ -196,7 +190,7 @@ Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
     if (!terminated) {
         if (offset < header.headerLength)
             header.warnings.push_back("byte " + std::to_string(offset) + " ends the field descriptors with " +
-                                      Hex(bytes[offset]) + " instead of 0x0D");
+                                      HexByte(bytes[offset]) + " instead of 0x0D");
         else
             header.warnings.push_back("no 0x0D byte ends the field descriptors within the header length " +
                                       std::to_string(header.headerLength));
