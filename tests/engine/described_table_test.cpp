@@ -158,7 +158,7 @@ TEST(DescribedTable, VisualFoxProTableFromItsFiles) {
     EXPECT_EQ(table.facts.type, "FOXPRO");
     EXPECT_EQ(table.facts.databaseContainer, "..\\shop.dbc");
     ASSERT_EQ(table.warnings.size(), 1u);
-    EXPECT_EQ(table.warnings[0].Text(), "shop.dbc: the database container the table belongs to is missing");
+    EXPECT_EQ(table.warnings[0].Text(), "ITEMS.DBF: the database container it belongs to, shop.dbc, is missing");
 
     ASSERT_EQ(table.fields.size(), 3u);
     const engine::FieldFlags& id = table.fields[0].flags;

@@ -121,15 +121,15 @@ class DbaseTableReader {
     }
 
     // The container is named by a path relative to the table's folder, written on Windows; only its file name
-    // is looked for beside the table.
+    // is looked for beside the table. The warning is the table's: the container is not one of its own files.
     void NoteDatabaseContainer() {
         if (header_.databaseContainer.empty()) return;
         description_.databaseContainer = ToUtf8(header_.databaseContainer, codePage_);
         const std::string& path = header_.databaseContainer;
         const std::string name = path.substr(path.find_last_of("\\/") + 1);
         if (!files_.InSameFolder(name))
-            Warn(Warning::Kind::MissingFile, ToUtf8(name, codePage_),
-                 "the database container the table belongs to is missing");
+            Warn(Warning::Kind::MissingFile, files_.FileName(),
+                 "the database container it belongs to, " + ToUtf8(name, codePage_) + ", is missing");
     }
 
     void ReadMemoBlockSize() {

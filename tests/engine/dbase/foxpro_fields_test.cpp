@@ -103,9 +103,9 @@ const ContainerCase kContainers[] = {
     {"ContainerBeside", 0x30, "northwind.dbc", "NORTHWIND.DBC", "northwind.dbc", nullptr},
     {"WindowsPathToTheFolder", 0x31, "..\\data\\shop.dbc", "Shop.dbc", "..\\data\\shop.dbc", nullptr},
     {"ContainerMissing", 0x30, "northwind.dbc", "northwind.dct", "northwind.dbc",
-     "northwind.dbc: the database container the table belongs to is missing"},
+     "T.DBF: the database container it belongs to, northwind.dbc, is missing"},
     {"OnlyTheNameIsLookedFor", 0x32, "c:/apps/data/shop.dbc", nullptr, "c:/apps/data/shop.dbc",
-     "shop.dbc: the database container the table belongs to is missing"},
+     "T.DBF: the database container it belongs to, shop.dbc, is missing"},
     {"FoxPro2HasNoBacklink", 0xF5, "northwind.dbc", nullptr, "", nullptr},
 };
 
