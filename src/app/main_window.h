@@ -9,9 +9,9 @@
 #include <QWidget>
 
 #include "app/print_command.h"
+#include "app/tool_tip_switch.h"
 #include "engine/session.h"
 #include "report/print_font.h"
-#include "app/tool_tip_switch.h"
 
 class QDialog;
 class ReportUi;

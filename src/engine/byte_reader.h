@@ -11,7 +11,7 @@
 namespace engine {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     bool ok() const { return ok_; }
@@ -21,8 +21,10 @@ public:
 
     // Moves to an absolute offset; an offset beyond the end fails.
     void Seek(std::size_t offset) {
-        if (offset > bytes_.size()) ok_ = false;
-        else pos_ = offset;
+        if (offset > bytes_.size())
+            ok_ = false;
+        else
+            pos_ = offset;
     }
     void Skip(std::size_t count) { Seek(count > bytes_.size() - pos_ ? bytes_.size() + 1 : pos_ + count); }
 
@@ -54,7 +56,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::uint64_t Take(std::size_t n) {
         auto b = Bytes(n);
         std::uint64_t v = 0;

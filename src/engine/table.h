@@ -39,7 +39,7 @@ struct Field {
     std::string FieldName;
     engine::FieldType FieldType = FieldType::Unknown;
     std::uint16_t size = 0;
-    bool isKeyField = false;       // key field of the index the table is open on
+    bool isKeyField = false;        // key field of the index the table is open on
     std::uint16_t fieldNumber = 0;  // 1-based position in the table
 };
 
@@ -50,10 +50,11 @@ struct OpenOptions {
 
 // A table opened read-only; its files are never written.
 class Table {
-public:
+  public:
     // Opens the table at path (.db or .dbf, recognised by content). Throws EDatabaseError naming
     // the file and the defect when it cannot be read, or when a protected table's password is unknown.
-    static std::unique_ptr<Table> Open(const std::string& path, const Session& session, const OpenOptions& options = {});
+    static std::unique_ptr<Table> Open(const std::string& path, const Session& session,
+                                       const OpenOptions& options = {});
 
     const std::string& Path() const { return path_; }
     const std::vector<Field>& Fields() const { return fields_; }
@@ -64,7 +65,7 @@ public:
 
     Table(std::string path, TableDescription description);
 
-private:
+  private:
     std::string path_;
     TableDescription description_;
     std::vector<Field> fields_;

@@ -5,7 +5,7 @@
 // What a report run needs from the screen. The desktop program shows boxes, cursors and the progress
 // pop-up; the command-line tool writes to the console; tests record the calls.
 class ReportUi {
-public:
+  public:
     virtual ~ReportUi() = default;
 
     virtual void Beep() = 0;

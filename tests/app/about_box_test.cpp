@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/engraved_label.h"
 #include "app/about_box.h"
+#include "app/engraved_label.h"
 #include "main_window_fixture.h"
 
 namespace {

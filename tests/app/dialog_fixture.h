@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "printing/printer.h"
-#include "report/print_font.h"
 #include "app/config_dialog.h"
 #include "app/printer_setup_dialog.h"
 #include "app/tool_tip_switch.h"
+#include "printing/printer.h"
+#include "report/print_font.h"
 #include "settings/settings_file.h"
 
 // A configuration dialog over a settings file of the test's own, created when first asked for, so a test

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "printing/qt_printer.h"
 #include "app/printer_setup_dialog.h"
+#include "printing/qt_printer.h"
 
 namespace {
 

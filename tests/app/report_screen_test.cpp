@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "app/about_box.h"
 #include "app/file_list_box.h"
 #include "app/progress_popup.h"
-#include "app/about_box.h"
 #include "app/qt_report_ui.h"
 #include "dbase_fixture_writer.h"
 #include "main_window_fixture.h"

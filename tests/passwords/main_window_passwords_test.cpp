@@ -8,8 +8,8 @@
 
 #include "app/main_window.h"
 #include "modal_answer.h"
-#include "passwords/password_dialog.h"
 #include "passwords/keychain_secret_store.h"
+#include "passwords/password_dialog.h"
 #include "settings_fixture.h"
 
 namespace passwords {

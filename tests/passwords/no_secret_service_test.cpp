@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "engine/session.h"
-#include "passwords/password_dialog.h"
 #include "passwords/kept_passwords_prompt.h"
 #include "passwords/keychain_secret_store.h"
+#include "passwords/password_dialog.h"
 #include "passwords/secret_service_lookup.h"
 #include "settings_fixture.h"
 

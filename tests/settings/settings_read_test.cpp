@@ -9,8 +9,8 @@
 
 #include "case_name.h"
 #include "scratch_directory.h"
-#include "settings_bytes.h"
 #include "settings/settings_file.h"
+#include "settings_bytes.h"
 
 namespace {
 

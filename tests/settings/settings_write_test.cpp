@@ -10,8 +10,8 @@
 
 #include "case_name.h"
 #include "scratch_directory.h"
-#include "settings_bytes.h"
 #include "settings/settings_file.h"
+#include "settings_bytes.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include "report/report_ui.h"
 
 class ErrorRecordingUi : public ReportUi {
-public:
+  public:
     void Beep() override {}
     void ShowError(const QString& message) override { errors << message; }
     void ShowProgress(const QString&) override {}
