@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 
 #include "table_file_report.h"
 
@@ -66,6 +67,25 @@ std::vector<IndexRow> SectionRows(const ReportFixture& fixture, const QString& h
         }
     }
     return rows;
+}
+
+// One row of the dBASE layout: tag, field list or expression, Unique and Desc. marks.
+struct DbaseIndexRow {
+    const char* name;
+    QStringList secondColumn;
+    const char* unique;
+    const char* descending;
+};
+
+void ExpectDbaseRows(const std::vector<IndexRow>& rows, std::span<const DbaseIndexRow> expected) {
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(rows[i].name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(rows[i].secondColumn, expected[i].secondColumn);
+        EXPECT_EQ(rows[i].third, QString::fromLatin1(expected[i].unique));
+        EXPECT_EQ(rows[i].fourth, QString::fromLatin1(expected[i].descending));
+    }
 }
 
 std::vector<Drawing> OnPage(const std::vector<Drawing>& drawings, int page) {
@@ -137,12 +157,7 @@ TEST(IndexSection, DbaseMarksAndExpressions) {
     ASSERT_TRUE(fixture.Print(file));
     const auto rows = SectionRows(fixture, QStringLiteral("Indexes"));
     ASSERT_EQ(rows.size(), 6u);
-    const struct {
-        const char* name;
-        QStringList secondColumn;
-        const char* unique;
-        const char* descending;
-    } expected[] = {
+    const DbaseIndexRow expected[] = {
         {"PLAIN", {"F1"}, "", ""},
         {"UNIQ", {"F2"}, "*", ""},
         {"DOWN", {"F3"}, "", "*"},
@@ -151,14 +166,8 @@ TEST(IndexSection, DbaseMarksAndExpressions) {
         {"TWO", {"", "F1+F2"}, "", ""},
         {"UPPERED", {"", "UPPER(F3)"}, "", ""},
     };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(rows[i].name, QString::fromLatin1(expected[i].name));
-        EXPECT_EQ(rows[i].secondColumn, expected[i].secondColumn);
-        EXPECT_EQ(rows[i].third, QString::fromLatin1(expected[i].unique));
-        EXPECT_EQ(rows[i].fourth, QString::fromLatin1(expected[i].descending));
-        EXPECT_EQ(rows[i].y, rows[0].y + static_cast<int>(i) * kRow);
-    }
+    ExpectDbaseRows(rows, expected);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].y, rows[0].y + static_cast<int>(i) * kRow);
 }
 
 TEST(IndexSection, ParadoxTableWithOnlyItsPrimaryIndexPrintsNone) {
@@ -256,23 +265,12 @@ TEST(IndexSection, FoxProTableListsEveryTagLikeDbase) {
     ASSERT_TRUE(fixture.Print(file)) << fixture.ui.events.join(u'|').toStdString();
     const auto rows = SectionRows(fixture, QStringLiteral("Indexes"));
     ASSERT_EQ(rows.size(), 3u);
-    const struct {
-        const char* name;
-        QStringList secondColumn;
-        const char* unique;
-        const char* descending;
-    } expected[] = {
+    const DbaseIndexRow expected[] = {
         {"F1", {"F1"}, "*", ""},
         {"F2DOWN", {"F2"}, "", "*"},
         {"NAMES", {"", "f3+f1"}, "*", ""},
     };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(rows[i].name, QString::fromLatin1(expected[i].name));
-        EXPECT_EQ(rows[i].secondColumn, expected[i].secondColumn);
-        EXPECT_EQ(rows[i].third, QString::fromLatin1(expected[i].unique));
-        EXPECT_EQ(rows[i].fourth, QString::fromLatin1(expected[i].descending));
-    }
+    ExpectDbaseRows(rows, expected);
     for (const char* paradoxHeading : {"Sec. Indexes", "Used Field(s)", "Maintained", "Cased"})
         EXPECT_TRUE(fixture.TextsEqualTo(QString::fromLatin1(paradoxHeading)).empty()) << paradoxHeading;
 }
