@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/about_box.h"
 #include "app/file_list_box.h"
@@ -56,6 +58,44 @@ TEST_F(QtReportUiTest, ProgressPopUpShowsTheTextAndHides) {
     EXPECT_TRUE(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
     ui.HideProgress();
     EXPECT_FALSE(popup.isVisible());
+}
+
+// Counts the paint events of one widget and keeps the text it showed at the last one.
+class PaintWatcher : public QObject {
+  public:
+    explicit PaintWatcher(QLabel& watched) : label(watched) { label.installEventFilter(this); }
+
+    int paints = 0;
+    QString lastPaintedText;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            lastPaintedText = label.text();
+        }
+        return false;
+    }
+
+  private:
+    QLabel& label;
+};
+
+// The report draws its pages without returning to the event loop, so the pop-up must be on the screen and
+// painted by the time ShowProgress returns, for its first table and for every later one.
+TEST_F(QtReportUiTest, ProgressPopUpIsPaintedBeforeShowProgressReturns) {
+    auto* message = popup.findChild<QLabel*>(QStringLiteral("Msg"));
+    ASSERT_NE(message, nullptr);
+    PaintWatcher watcher(*message);
+    for (const QString& text : {QStringLiteral("Printing structure of table CUST.DB..."),
+                                QStringLiteral("Printing structure of table ORDERS.DBF...")}) {
+        ui.ShowProgress(text);
+        ASSERT_NE(popup.windowHandle(), nullptr);
+        EXPECT_TRUE(popup.windowHandle()->isExposed());
+        EXPECT_EQ(watcher.lastPaintedText, text);
+        ui.HideProgress();
+    }
+    EXPECT_GE(watcher.paints, 2);
 }
 
 // The whole road: the real report prints on the PDF printer of the user's documents folder.
