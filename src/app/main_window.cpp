@@ -137,7 +137,7 @@ void TForm_PrintTable::FormCreate() {
 
     setWindowTitle(QStringLiteral("Quarvel V1.6"));
     const std::string lastDirectory = settingsFile->ReadText(settings::keys::kLastDirectory);
-    if (!lastDirectory.empty()) ui->DirectoryListBox1->SetDirectory(QString::fromStdString(lastDirectory));
+    if (!lastDirectory.empty()) RestoreLastDirectory(QString::fromStdString(lastDirectory));
 
     // Last: the kept passwords go to the session; a protected table whose password is not among them is
     // asked for in a password box.
@@ -147,6 +147,21 @@ void TForm_PrintTable::FormCreate() {
     passwordDialog->LoadPasswords(*settingsFile);
     passwordDialog->ApplyPasswords();
     ui->SpeedButtonAddPassword->setEnabled(true);
+}
+
+// A last directory that cannot be entered (deleted, unmounted, or a Windows path from an old settings file) must
+// not cost the rest of the start-up: the user hears why, and the window opens on the home folder.
+void TForm_PrintTable::RestoreLastDirectory(const QString& directory) {
+    try {
+        ui->DirectoryListBox1->SetDirectory(directory);
+    } catch (const EDirectoryError& error) {
+        ShowUnhandledError(QString::fromStdString(error.what()));
+        try {
+            ui->DirectoryListBox1->SetDirectory(QDir::homePath());
+        } catch (const EDirectoryError&) {
+            // Without a home folder to enter, the list stays where the program started.
+        }
+    }
 }
 
 void TForm_PrintTable::FormDestroy() {

@@ -69,6 +69,7 @@ class TForm_PrintTable : public QWidget {
 
   private:
     void ConnectHandlers();
+    void RestoreLastDirectory(const QString& directory);
 
     std::unique_ptr<Ui::TForm_PrintTable> ui;
     ToolTipSwitch hintSwitch;

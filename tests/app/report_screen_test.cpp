@@ -17,6 +17,7 @@
 #include "main_window_fixture.h"
 #include "modal_answerer.h"
 #include "printing/qt_printer.h"
+#include "scratch_home.h"
 
 namespace {
 
@@ -102,13 +103,9 @@ TEST_F(QtReportUiTest, ProgressPopUpIsPaintedBeforeShowProgressReturns) {
 class PrintToPdfTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        savedHome = qgetenv("HOME");
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         MainWindowFixture::SetUp();
         if (!printing::DefaultSystemPrinterName().isEmpty()) GTEST_SKIP() << "a system printer would get the jobs";
-        home = QDir(scratch.path()).filePath(QStringLiteral("home"));
-        qputenv("HOME", home.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit());
+        home = std::make_unique<ScratchHome>(QDir(scratch.path()).filePath(QStringLiteral("home")));
         testsupport::DbfLayout table;
         table.fields = {{"NAME", 'C', 20}, {"CITY", 'C', 15}};
         const std::vector<std::uint8_t> bytes = testsupport::BuildDbf(table);
@@ -117,18 +114,7 @@ class PrintToPdfTest : public MainWindowFixture {
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
 
-    void TearDown() override {
-        qputenv("HOME", savedHome);
-        if (savedConfigHome.isEmpty()) {
-            qunsetenv("XDG_CONFIG_HOME");
-        } else {
-            qputenv("XDG_CONFIG_HOME", savedConfigHome);
-        }
-    }
-
-    QString home;
-    QByteArray savedHome;
-    QByteArray savedConfigHome;
+    std::unique_ptr<ScratchHome> home;
 };
 
 TEST_F(PrintToPdfTest, ABrokenTableIsReportedThenThePromptLetsTheNextOnePrint) {
@@ -149,8 +135,7 @@ TEST_F(PrintToPdfTest, ABrokenTableIsReportedThenThePromptLetsTheNextOnePrint) {
 
     EXPECT_EQ(answerer.SeenTexts(),
               QStringList({"Error opening table to print!", "Continue printing tables after error ?"}));
-    EXPECT_EQ(QDir(home + QStringLiteral("/Documents")).entryList({QStringLiteral("*.pdf")}),
-              QStringList({"TABLE.DBF.pdf"}));
+    EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}), QStringList({"TABLE.DBF.pdf"}));
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHelpEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -10,9 +12,14 @@
 #include "app/directory_list_box.h"
 #include "app/drive_combo_box.h"
 #include "app/file_list_box.h"
+#include "app/progress_popup.h"
 #include "case_name.h"
+#include "file_bytes.h"
 #include "main_window_fixture.h"
+#include "modal_answer.h"
 #include "modal_answerer.h"
+#include "paradox_writer.h"
+#include "scratch_home.h"
 
 namespace {
 
@@ -71,15 +78,62 @@ TEST_F(StartUpTest, AnEmptyLastDirectoryLeavesTheCurrentDirectory) {
     EXPECT_EQ(Child<DirectoryListBox>(*window, "DirectoryListBox1")->Directory(), QDir::current().canonicalPath());
 }
 
-TEST_F(StartUpTest, AVanishedLastDirectoryIsReportedAndTheWindowOpensAllTheSame) {
-    WriteSettings(QStringLiteral("[System]\nLastDirectory=%1/gone\n").arg(tables));
-    ModalAnswerer answerer({QStringLiteral("OK")});
-    const auto window = OpenWindow();
+struct UnreadableDirectoryCase {
+    const char* name;
+    const char* lastDirectory;  // %1 stands for the tables folder
+};
+
+// A last directory that cannot be entered is reported, and the window opens on the home folder with
+// everything else set up: the Passwords button, and the prompt for a protected table.
+class UnreadableLastDirectoryTest : public MainWindowFixture,
+                                    public testing::WithParamInterface<UnreadableDirectoryCase> {
+  protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        home = std::make_unique<ScratchHome>(QDir(scratch.path()).filePath(QStringLiteral("home")));
+        testsupport::PxTable locked;
+        locked.fields = {{"ID", 0x04, 4}};
+        locked.password = "Sesame";
+        testsupport::WriteFileBytes((home->Path() + QStringLiteral("/LOCKED.DB")).toStdString(),
+                                    testsupport::ParadoxTableHeader(locked));
+    }
+
+    std::unique_ptr<ScratchHome> home;
+};
+
+TEST_P(UnreadableLastDirectoryTest, IsReportedAndTheWindowOpensOnTheHomeFolderWithPasswords) {
+    const QString lastDirectory = QString::fromLatin1(GetParam().lastDirectory).replace(QStringLiteral("%1"), tables);
+    WriteSettings(QStringLiteral("[System]\nLastDirectory=%1\n").arg(lastDirectory));
+    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("OK")});
+    TForm_PrintTable window;
     ASSERT_EQ(answerer.Seen().size(), 1);
     EXPECT_EQ(answerer.Seen().front().title, "Quarvel V1.5");
-    EXPECT_TRUE(answerer.Seen().front().text.contains(tables + QStringLiteral("/gone")));
-    EXPECT_EQ(Child<DirectoryListBox>(*window, "DirectoryListBox1")->Directory(), QDir::current().canonicalPath());
+    EXPECT_TRUE(answerer.Seen().front().text.contains(lastDirectory)) << answerer.Seen().front().text.toStdString();
+    EXPECT_EQ(Child<DirectoryListBox>(window, "DirectoryListBox1")->Directory(),
+              QFileInfo(home->Path()).canonicalFilePath());
+    EXPECT_TRUE(Child<QToolButton>(window, "SpeedButtonAddPassword")->isEnabled());
+
+    TForm_NexoMsg popup(&window);
+    window.StartReport(popup);
+    window.show();
+    auto* files = Child<FileListBox>(window, "FileListBox1");
+    ClickEntry(*files, QStringLiteral("LOCKED.DB"));
+    QString asked;
+    AnswerNextModal<QInputDialog>([&asked](QInputDialog& box) {
+        asked = box.labelText();
+        box.reject();
+    });
+    Child<QToolButton>(window, "SpeedButtonPrint")->click();
+    EXPECT_TRUE(asked.contains(QStringLiteral("LOCKED.DB"))) << asked.toStdString();
+    ASSERT_EQ(answerer.Seen().size(), 2);
+    EXPECT_EQ(answerer.Seen().back().text, "Error opening table to print!");
 }
+
+INSTANTIATE_TEST_SUITE_P(LastDirectories, UnreadableLastDirectoryTest,
+                         testing::Values(UnreadableDirectoryCase{"Vanished", "%1/gone"},
+                                         UnreadableDirectoryCase{"OldWindowsPath", "C:\\DATA"},
+                                         UnreadableDirectoryCase{"PlainFile", "%1/CUST.DB"}),
+                         CaseName());
 
 TEST_F(StartUpTest, ReadsThePrintingFont) {
     WriteSettings(QStringLiteral("[FONT]\nName=Courier New\nSize=12\n"));
