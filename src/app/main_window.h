@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include "app/disabled_accelerator_guard.h"
 #include "app/print_command.h"
 #include "app/tool_tip_switch.h"
 #include "engine/session.h"
@@ -73,6 +74,7 @@ class TForm_PrintTable : public QWidget {
 
     std::unique_ptr<Ui::TForm_PrintTable> ui;
     ToolTipSwitch hintSwitch;
+    DisabledAcceleratorGuard acceleratorGuard{*this};
     QIcon aliasBitmap;
     std::unique_ptr<SettingsFile> settingsFile;
     PrintFont printFont;
