@@ -29,12 +29,15 @@ bool SameAliasName(const std::string& a, const QString& b) {
     return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// "PATH=" in any letter case: the parameter line of a directory alias.
-bool IsPathLine(const std::string& line) {
-    std::string start = line.substr(0, 5);
+// The directory of an alias whose first parameter line is "PATH=" (in any letter case); empty for an alias
+// without one, or with an empty path, which would lead nowhere.
+QString AliasDirectory(const std::vector<std::string>& params) {
+    if (params.empty()) return {};
+    std::string start = params.front().substr(0, 5);
     std::transform(start.begin(), start.end(), start.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-    return start == "PATH=";
+    if (start != "PATH=") return {};
+    return QString::fromStdString(params.front().substr(5));
 }
 
 // True when a plain file (not hidden, no directory, no device) in the folder of pathPattern matches its
@@ -130,8 +133,7 @@ void TForm_PrintTable::FormCreate() {
     // Directory aliases go before the drives, in the order of their names.
     int aliasEntries = 0;
     for (const std::string& name : aliasNames) {
-        const std::vector<std::string> params = session.GetAliasParams(name);
-        if (params.empty() || !IsPathLine(params.front())) continue;
+        if (AliasDirectory(session.GetAliasParams(name)).isEmpty()) continue;
         ui->DriveComboBox1->insertItem(aliasEntries++, aliasBitmap, QStringLiteral(">") + QString::fromStdString(name));
     }
 
@@ -177,11 +179,12 @@ void TForm_PrintTable::DriveComboBox1Change() {
         text.startsWith(u'>') && std::any_of(aliasNames.begin(), aliasNames.end(),
                                              [&](const std::string& name) { return SameAliasName(name, aliasName); });
     if (isAlias) {
-        const std::vector<std::string> params = session.GetAliasParams(aliasName.toStdString());
-        const QString line = params.empty() ? QString() : QString::fromStdString(params.front());
-        const qsizetype equals = line.indexOf(u'=');
-        // An error here (the alias's directory is gone) reaches the general error handler.
-        ui->DirectoryListBox1->SetDirectory(equals < 0 ? QString() : line.mid(equals + 1));
+        // An error here (the alias's directory is gone) reaches the general error handler, naming the alias.
+        try {
+            ui->DirectoryListBox1->SetDirectory(AliasDirectory(session.GetAliasParams(aliasName.toStdString())));
+        } catch (const EDirectoryError& error) {
+            throw EDirectoryError(std::string(error.what()) + " (alias " + aliasName.toStdString() + ")");
+        }
         return;
     }
     const QString remembered = ui->DirectoryListBox1->Directory();

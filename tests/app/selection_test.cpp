@@ -180,7 +180,8 @@ TEST_F(AliasSelectionTest, AnAliasWhoseDirectoryIsGoneReachesTheGeneralErrorHand
     Choose(*drives, QStringLiteral(">Gone"));
     ASSERT_EQ(answerer.Seen().size(), 1);
     EXPECT_EQ(answerer.Seen().front().title, "Quarvel V1.5");
-    EXPECT_TRUE(answerer.Seen().front().text.contains(QStringLiteral("gone")));
+    EXPECT_EQ(answerer.Seen().front().text,
+              QStringLiteral("Cannot open the directory %1/gone (alias Gone)").arg(tables));
     EXPECT_EQ(directories->Directory(), tables);
 }
 

@@ -51,6 +51,13 @@ TEST_F(StartUpTest, ListsAliasesWithAPathFirstThenTheDrives) {
     EXPECT_EQ(box->currentText(), DirectoryListBox::DriveOf(QDir::currentPath()));
 }
 
+TEST_F(StartUpTest, AnAliasWithoutADirectoryIsNotOffered) {
+    WriteAliases(
+        QStringLiteral("[Blank]\nDRIVER=STANDARD\nPATH=\n[NoPath]\nDRIVER=STANDARD\n[Tables]\nPATH=%1\n").arg(tables));
+    const auto window = OpenWindow();
+    EXPECT_EQ(DriveBoxTexts(*window), QStringList({">Tables"}) + DriveComboBox::MountedDrives());
+}
+
 TEST_F(StartUpTest, WithoutAliasesOnlyDrivesAreListed) {
     WriteAliases(QStringLiteral("[Remote]\nDRIVER=INTRBASE\n"));
     const auto window = OpenWindow();
