@@ -19,6 +19,6 @@ TForm_OrderCopy::TForm_OrderCopy(QWidget* parent)
 TForm_OrderCopy::~TForm_OrderCopy() = default;
 
 void TForm_OrderCopy::showEvent(QShowEvent* event) {
-    CentreOnScreen(*this);
     QDialog::showEvent(event);
+    CentreOnScreen(*this);
 }

@@ -6,12 +6,12 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
 #include <exception>
 #include <string>
 
 #include "app/printer_icon.h"
 #include "app/printer_setup_dialog.h"
+#include "app/screen_centre.h"
 #include "app/tool_tip_switch.h"
 #include "report/print_font.h"
 #include "settings/settings_file.h"
@@ -173,9 +173,7 @@ void TForm_QelvarCfg::closeEvent(QCloseEvent* event) {
 
 void TForm_QelvarCfg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    }
+    CentreOnScreen(*this);
 }
 
 void TForm_QelvarCfg::hideEvent(QHideEvent* event) {

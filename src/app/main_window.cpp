@@ -118,8 +118,8 @@ void TForm_PrintTable::SetPrintTable(PrintTableFunction function) {
 }
 
 void TForm_PrintTable::showEvent(QShowEvent* event) {
-    CentreOnScreen(*this);
     QWidget::showEvent(event);
+    CentreOnScreen(*this);
 }
 
 void TForm_PrintTable::FormCreate() {

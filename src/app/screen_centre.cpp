@@ -6,7 +6,10 @@
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    // The window's inside is centred, not its frame: the frame is known only once the window system has framed
+    // the window, so centring the frame would put a window elsewhere on its first showing than on later ones.
+    QRect inside = window.geometry();
+    inside.moveCenter(screen->availableGeometry().center());
+    const QPoint frameOffset = window.geometry().topLeft() - window.pos();
+    window.move(inside.topLeft() - frameOffset);
 }

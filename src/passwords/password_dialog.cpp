@@ -75,7 +75,13 @@ void TForm_QuarvlPW::showEvent(QShowEvent* event) {
 }
 
 void TForm_QuarvlPW::FormActivate() {
-    if (const QScreen* shownOn = screen()) move(shownOn->availableGeometry().center() - rect().center());
+    // The inside is centred, as the frame is known only once the window system has framed the dialog; centring
+    // the frame would move the dialog between its first opening and the later ones.
+    if (const QScreen* shownOn = screen()) {
+        QRect inside = geometry();
+        inside.moveCenter(shownOn->availableGeometry().center());
+        move(inside.topLeft() - (geometry().topLeft() - pos()));
+    }
     ui->EditNewPW->setFocus();
     UpdateRemoveButton();
 }
