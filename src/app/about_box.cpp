@@ -1,5 +1,7 @@
 #include "app/about_box.h"
 
+#include <QStyle>
+
 #include "app/screen_centre.h"
 #include "ui_about_box.h"
 
@@ -7,12 +9,11 @@ TForm_OrderCopy::TForm_OrderCopy(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ui(std::make_unique<Ui::TForm_OrderCopy>()) {
     ui->setupUi(this);
     setFixedSize(size());
-    // Black letters whatever the desktop's colours.
-    for (QWidget* label : {static_cast<QWidget*>(ui->RzLabel1), static_cast<QWidget*>(ui->Label1)}) {
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(colours);
-    }
+    // Black letters on a light face of the box's own, whatever the desktop's colours: in a dark theme the
+    // letters would otherwise sit on dark grey.
+    QPalette face = style()->standardPalette();
+    face.setColor(QPalette::WindowText, Qt::black);
+    setPalette(face);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

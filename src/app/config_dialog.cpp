@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "app/general_error_handler.h"
 #include "app/printer_icon.h"
 #include "app/printer_setup_dialog.h"
 #include "app/screen_centre.h"
@@ -153,7 +154,7 @@ void TForm_QelvarCfg::OKButtonClick() {
         failure = QString::fromStdString(error.what());
     }
     accept();
-    if (!failure.isEmpty()) QMessageBox::critical(parentWidget(), QGuiApplication::applicationDisplayName(), failure);
+    if (!failure.isEmpty()) QMessageBox::critical(parentWidget(), kApplicationTitle, failure);
 }
 
 void TForm_QelvarCfg::CancelButtonClick() {

@@ -7,6 +7,7 @@
 #include "app/about_box.h"
 #include "app/general_error_handler.h"
 #include "app/main_window.h"
+#include "app/program_identity.h"
 #include "app/progress_popup.h"
 #include "quarvel_version.h"
 #include "translations/translations.h"
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(kQuarvelVersion));
     QApplication application(argc, argv);
     InstallTranslations(application);
-    QApplication::setApplicationName(kApplicationTitle);
+    SetProgramIdentity();
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARVEL_APP_ID));
 

@@ -1,6 +1,5 @@
 #include "passwords/password_dialog.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -126,7 +125,7 @@ void TForm_QuarvlPW::OKButton() {
         book.Save(passwords, *settings);
     } catch (const std::exception& error) {
         // The dialog stays open, so nothing typed is lost.
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(error.what()));
+        QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
         return;
     }
     UpdateRemoveButton();

@@ -64,6 +64,36 @@ TEST(AboutBoxTest, ShowsTheProductInEngravedLettersAndTheVersion) {
     EXPECT_TRUE(ok->isDefault());
 }
 
+// Restores the application's colours when it goes.
+class DarkTheme {
+  public:
+    DarkTheme() : saved(QApplication::palette()) {
+        QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+    }
+    ~DarkTheme() { QApplication::setPalette(saved); }
+    DarkTheme(const DarkTheme&) = delete;
+    DarkTheme& operator=(const DarkTheme&) = delete;
+
+  private:
+    QPalette saved;
+};
+
+TEST(AboutBoxTest, KeepsItsBlackLettersOnALightFaceInADarkTheme) {
+    const DarkTheme theme;
+    TForm_OrderCopy about;
+    const QImage picture = about.grab().toImage();
+    // Inside the frames, below the version line: the face itself.
+    EXPECT_GE(picture.pixelColor(200, 200).lightness(), 200);
+    for (const char* name : {"RzLabel1", "Label1"}) {
+        const auto* label = about.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black)) << name;
+        EXPECT_GE(label->palette().color(QPalette::Window).lightness(), 200) << name;
+    }
+}
+
 class AboutButtonTest : public MainWindowFixture {};
 
 TEST_F(AboutButtonTest, TheAboutButtonShowsTheBoxModallyUntilOk) {
