@@ -14,9 +14,10 @@ void QtReportUi::Beep() {
     QApplication::beep();
 }
 
-void QtReportUi::ShowError(const QString& message) {
+void QtReportUi::ShowError(const QString& message, const QString& detail) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QtReportUi", "Error"), MessageText(message),
                     QMessageBox::Ok, &mainWindow);
+    box.setDetailedText(detail);
     box.exec();
 }
 

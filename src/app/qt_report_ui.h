@@ -13,7 +13,7 @@ class QtReportUi : public ReportUi {
     ~QtReportUi() override;
 
     void Beep() override;
-    void ShowError(const QString& message) override;
+    void ShowError(const QString& message, const QString& detail) override;
     void ShowProgress(const QString& text) override;
     void HideProgress() override;
     void SetWaitCursor() override;

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-void ConsoleReportUi::ShowError(const QString& message) {
+void ConsoleReportUi::ShowError(const QString& message, const QString& /*detail*/) {
     lastError = message;
     while (lastError.endsWith(u'\n') || lastError.endsWith(u'\r')) lastError.chop(1);
 }

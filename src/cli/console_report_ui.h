@@ -9,7 +9,8 @@
 class ConsoleReportUi : public ReportUi {
   public:
     void Beep() override {}
-    void ShowError(const QString& message) override;
+    // The detail is the report's LastFailureDetail, which the tool's error line adds itself.
+    void ShowError(const QString& message, const QString& detail) override;
     void ShowProgress(const QString&) override {}
     void HideProgress() override {}
     void SetWaitCursor() override {}

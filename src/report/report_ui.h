@@ -9,8 +9,9 @@ class ReportUi {
     virtual ~ReportUi() = default;
 
     virtual void Beep() = 0;
-    // A modal error box: title "Error", error icon, one OK button.
-    virtual void ShowError(const QString& message) = 0;
+    // A modal error box: title "Error", error icon, one OK button; detail (the engine's or the printer's own words
+    // on what went wrong, empty when there are none) is there for whoever wants to know more.
+    virtual void ShowError(const QString& message, const QString& detail) = 0;
     virtual void ShowProgress(const QString& text) = 0;
     virtual void HideProgress() = 0;
     virtual void SetWaitCursor() = 0;

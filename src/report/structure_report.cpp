@@ -8,6 +8,7 @@
 #include "engine/described_table.h"
 #include "engine/errors.h"
 #include "engine/table.h"
+#include "report/field_texts.h"
 #include "report/print_options.h"
 #include "settings/settings_file.h"
 
@@ -105,7 +106,7 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     } catch (const engine::EDatabaseError& error) {
         lastFailureDetail = QString::fromStdString(error.what());
         ui.Beep();
-        ui.ShowError(tr(kOpenFailed));
+        ui.ShowError(tr(kOpenFailed), lastFailureDetail);
         return false;
     }
 
@@ -113,7 +114,7 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     if (tableEngine->GetFieldDescriptors(*context.TablePrn, descriptors) != engine::kEngineOk) {
         lastFailureDetail = tr("the field descriptors cannot be read");
         ui.Beep();
-        ui.ShowError(tr(kAnalyzeFailed));
+        ui.ShowError(tr(kAnalyzeFailed), lastFailureDetail);
         return false;
     }
 
@@ -218,7 +219,7 @@ void StructureReport::FailPrinting(const QString& message) {
     printer->Abort();
     ui.SetArrowCursor();
     ui.HideProgress();
-    ui.ShowError(message);
+    ui.ShowError(message, lastFailureDetail);
     CloseTable();
 }
 

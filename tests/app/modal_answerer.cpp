@@ -21,7 +21,7 @@ QStringList ModalAnswerer::SeenTexts() const {
 void ModalAnswerer::AnswerOpenBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    SeenBox record{box->windowTitle(), box->text(), {}, box->icon(), {}, {}};
+    SeenBox record{box->windowTitle(), box->text(), {}, box->icon(), {}, {}, box->detailedText()};
     // The buttons as laid out, left to right.
     QList<QAbstractButton*> shown = box->findChild<QDialogButtonBox*>()->buttons();
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });

@@ -18,6 +18,7 @@ class ModalAnswerer : public QObject {
         int icon = 0;
         QString defaultButton;
         QString escapeButton;
+        QString detail;  // the box's detailed text
     };
     const QList<SeenBox>& Seen() const { return seen; }
     QStringList SeenTexts() const;

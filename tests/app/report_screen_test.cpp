@@ -30,13 +30,23 @@ class QtReportUiTest : public testing::Test {
 
 TEST_F(QtReportUiTest, ErrorBoxIsTitledErrorWithOneOkButton) {
     ModalAnswerer answerer({QStringLiteral("OK")});
-    ui.ShowError(QStringLiteral("Error printing table structure!\r\n"));
+    ui.ShowError(QStringLiteral("Error printing table structure!\r\n"), {});
     ASSERT_EQ(answerer.Seen().size(), 1);
     const ModalAnswerer::SeenBox& box = answerer.Seen().front();
     EXPECT_EQ(box.title, "Error");
     EXPECT_EQ(box.text, "Error printing table structure!");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList({"OK"}));
+}
+
+TEST_F(QtReportUiTest, TheReasonOfAFailureIsTheErrorBoxsDetail) {
+    ModalAnswerer answerer({QStringLiteral("OK")});
+    ui.ShowError(QStringLiteral("Error opening table to print!\r\n"),
+                 QStringLiteral("SHORT.DB: the file ends at byte 100, inside its 2048-byte header"));
+    ASSERT_EQ(answerer.Seen().size(), 1);
+    EXPECT_EQ(answerer.Seen().front().text, "Error opening table to print!");
+    EXPECT_EQ(answerer.Seen().front().detail, "SHORT.DB: the file ends at byte 100, inside its 2048-byte header");
+    EXPECT_TRUE(answerer.Seen().front().buttons.contains("OK"));
 }
 
 TEST_F(QtReportUiTest, WaitCursorIsSetOnceAndTheArrowRestoresIt) {

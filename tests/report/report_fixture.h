@@ -21,7 +21,10 @@
 class RecordingUi : public ReportUi {
   public:
     void Beep() override { events << QStringLiteral("Beep"); }
-    void ShowError(const QString& message) override { events << QStringLiteral("ShowError:") + message; }
+    void ShowError(const QString& message, const QString& detail) override {
+        events << QStringLiteral("ShowError:") + message;
+        details << detail;
+    }
     void ShowProgress(const QString& text) override {
         events << QStringLiteral("ShowProgress:") + text;
         if (onShowProgress) onShowProgress();
@@ -36,6 +39,7 @@ class RecordingUi : public ReportUi {
     void UpdateMainWindow() override { events << QStringLiteral("UpdateMainWindow"); }
 
     QStringList events;
+    QStringList details;  // of each error box
     std::function<void()> onShowProgress;
     std::function<void()> onProcessPendingEvents;
 };

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <algorithm>
 
+#include "file_bytes.h"
+#include "paradox_writer.h"
 #include "report_fixture.h"
 
 namespace {
@@ -137,6 +139,21 @@ TEST(ReportRun, ARunAskedForDuringARunIsRefused) {
     EXPECT_EQ(fixture.engine->openedPaths.size(), 1u);
 }
 
+// The engine knows why a damaged table cannot be opened: the box keeps its message and adds the reason.
+TEST(ReportRun, TheEnginesReasonIsTheDetailOfTheOpeningError) {
+    ReportFixture fixture(DescribeStringFields(1));
+    fixture.report->SetTableEngine(std::make_unique<TableEngine>());
+    const std::vector<std::uint8_t> header = testsupport::ParadoxTableHeader(testsupport::PxTable{});
+    testsupport::WriteFileBytes(fixture.folder.filePath(QStringLiteral("SHORT.DB")).toStdString(),
+                                std::vector<std::uint8_t>(header.begin(), header.begin() + 100));
+    EXPECT_FALSE(fixture.Print(QStringLiteral("SHORT.DB")));
+    EXPECT_EQ(fixture.ui.events, (QStringList{"Beep", "ShowError:Error opening table to print!\r\n"}));
+    ASSERT_EQ(fixture.ui.details.size(), 1);
+    EXPECT_TRUE(fixture.ui.details.front().startsWith("SHORT.DB: ")) << fixture.ui.details.front().toStdString();
+    EXPECT_TRUE(fixture.ui.details.front().contains("100")) << fixture.ui.details.front().toStdString();
+    EXPECT_EQ(fixture.ui.details.front(), fixture.report->LastFailureDetail());
+}
+
 TEST(ReportRun, RealEngineMissingFileFailsToOpen) {
     ReportFixture fixture(DescribeStringFields(1));
     fixture.report->SetTableEngine(std::make_unique<TableEngine>());
@@ -195,6 +212,8 @@ TEST_P(PrinterFailure, AbortsTheJobAndRestoresTheScreenBeforeTheMessage) {
     const QStringList tail = fixture.ui.events.mid(fixture.ui.events.size() - 4);
     EXPECT_EQ(tail,
               (QStringList{"Beep", "SetArrowCursor", "HideProgress", "ShowError:Error printing table structure!\r\n"}));
+    EXPECT_EQ(fixture.ui.details, QStringList({fixture.report->LastFailureDetail()}));
+    EXPECT_FALSE(fixture.ui.details.front().isEmpty()) << "the printer's own words";
     EXPECT_FALSE(fixture.printer->Printing());
     if (!fixture.printer->Jobs().empty()) {
         EXPECT_TRUE(fixture.printer->Jobs()[0].aborted);

@@ -9,7 +9,10 @@
 class ErrorRecordingUi : public ReportUi {
   public:
     void Beep() override {}
-    void ShowError(const QString& message) override { errors << message; }
+    void ShowError(const QString& message, const QString& detail) override {
+        errors << message;
+        details << detail;
+    }
     void ShowProgress(const QString&) override {}
     void HideProgress() override {}
     void SetWaitCursor() override {}
@@ -18,4 +21,5 @@ class ErrorRecordingUi : public ReportUi {
     void UpdateMainWindow() override {}
 
     QStringList errors;
+    QStringList details;
 };
