@@ -154,7 +154,9 @@ void StructureReport::ReadPrintOptions() {
 
     const std::int32_t firstFieldNumber = settings.ReadNumber(keys::kOffsetFirstField);
     context.FirstFieldNumber = static_cast<std::int16_t>(firstFieldNumber);
-    if (firstFieldNumber == keys::kOffsetFirstField.defaultValue) StoreDefault(settings, keys::kOffsetFirstField);
+    if (firstFieldNumber == keys::kOffsetFirstField.defaultValue) {
+        WriteBack([this] { StoreDefault(settings, keys::kOffsetFirstField); });
+    }
 
     context.ZebraPatternText =
         QString::fromStdString(settings.ReadText(keys::kColorZebraPattern)).left(kZebraPatternMaxLength);
@@ -162,7 +164,19 @@ void StructureReport::ReadPrintOptions() {
 
     context.IndexMarker = FirstCharacter(QString::fromStdString(settings.ReadText(keys::kIndexChar)));
     if (context.IndexMarker == QString::fromUtf8(keys::kIndexChar.defaultText)) {
-        StoreDefault(settings, keys::kIndexChar);
+        WriteBack([this] { StoreDefault(settings, keys::kIndexChar); });
+    }
+}
+
+// A settings file that cannot be written must not stop the reports: the user hears of it once, at the first
+// refused write of the program's run, and every table prints all the same.
+void StructureReport::WriteBack(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const ESettingsWriteError& error) {
+        if (settingsWriteFailureShown) return;
+        settingsWriteFailureShown = true;
+        ui.ShowError(QString::fromStdString(error.what()), {});
     }
 }
 

@@ -63,6 +63,7 @@ class StructureReport {
 
   private:
     void ReadPrintOptions();
+    void WriteBack(const std::function<void()>& write);
     void PrintReport();
     void ReadColumnOrder();
     void RunPageLoop();
@@ -93,6 +94,7 @@ class StructureReport {
 
     ReportContext context;
     bool running = false;
+    bool settingsWriteFailureShown = false;
     QString lastFailureDetail;
 
     // Values of the current run.

@@ -10,10 +10,12 @@
 #include <QWindow>
 
 #include "app/about_box.h"
+#include "app/directory_list_box.h"
 #include "app/file_list_box.h"
 #include "app/progress_popup.h"
 #include "app/qt_report_ui.h"
 #include "dbase_fixture_writer.h"
+#include "file_bytes.h"
 #include "main_window_fixture.h"
 #include "modal_answerer.h"
 #include "printing/qt_printer.h"
@@ -148,6 +150,36 @@ TEST_F(PrintToPdfTest, ABrokenTableIsReportedThenThePromptLetsTheNextOnePrint) {
     EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}), QStringList({"TABLE.DBF.pdf"}));
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A settings file that cannot be written: its write error is shown once, and then every table prints.
+TEST_F(PrintToPdfTest, AnUnwritableSettingsFileIsShownOnceThenEveryTablePrints) {
+    const QString notAFolder = QDir(scratch.path()).filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("QUARVEL_SETTINGS", (notAFolder + QStringLiteral("/QUARVL13.INI")).toLocal8Bit());
+    testsupport::DbfLayout second;
+    second.fields = {{"CODE", 'N', 5}};
+    testsupport::WriteFileBytes((others + QStringLiteral("/SECOND.DBF")).toStdString(), testsupport::BuildDbf(second));
+    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("OK")});
+    {
+        TForm_PrintTable window;
+        TForm_NexoMsg popup(&window);
+        window.StartReport(popup);
+        window.show();
+        Child<DirectoryListBox>(window, "DirectoryListBox1")->SetDirectory(others);
+        auto* files = Child<FileListBox>(window, "FileListBox1");
+        ClickEntry(*files, QStringLiteral("SECOND.DBF"));
+        ClickEntry(*files, QStringLiteral("TABLE.DBF"), Qt::ControlModifier);
+
+        Child<QToolButton>(window, "SpeedButtonPrint")->click();
+
+        const QString refused = QStringLiteral("Unable to write to %1/QUARVL13.INI").arg(notAFolder);
+        EXPECT_EQ(answerer.SeenTexts(), QStringList({refused}));
+        EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}),
+                  QStringList({"SECOND.DBF.pdf", "TABLE.DBF.pdf"}));
+    }
 }
 
 }  // namespace

@@ -69,6 +69,20 @@ TEST(PrintMode, SettingsFileDecidesTheOptions) {
     EXPECT_TRUE(text.contains(QStringLiteral("100"))) << text.toStdString();
 }
 
+// The run writes two options back to the settings file; a file it cannot write fails no table.
+TEST(PrintMode, ASettingsFileThatCannotBeWrittenFailsNoTable) {
+    QTemporaryDir work;
+    const QString notAFolder = QDir(work.path()).filePath(QStringLiteral("not-a-folder"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const ProgramRun run =
+        QuarvelPrint({QStringLiteral("--settings"), notAFolder + QStringLiteral("/QUARVL13.INI"), QStringLiteral("-o"),
+                      work.path(), Sample("CONTACTS.DBF"), Sample("ORDERS.DB")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(Pdfs(work.path()), (QStringList{QStringLiteral("CONTACTS.DBF.pdf"), QStringLiteral("ORDERS.DB.pdf")}));
+}
+
 TEST(PrintMode, ATableNeverReplacesTheReportOfAnotherOfTheSameName) {
     QTemporaryDir work;
     const QString copyFolder = QDir(work.path()).filePath(QStringLiteral("copy"));

@@ -139,6 +139,28 @@ TEST(ReportRun, ARunAskedForDuringARunIsRefused) {
     EXPECT_EQ(fixture.engine->openedPaths.size(), 1u);
 }
 
+// A settings file that cannot be written costs no report: the refused write-back is shown once, and every table
+// prints.
+TEST(ReportRun, AnUnwritableSettingsFileIsShownOnceAndEveryTablePrints) {
+    ReportFixture fixture(DescribeStringFields(2));
+    const std::string notAFolder = fixture.folder.filePath(QStringLiteral("not-a-folder")).toStdString();
+    testsupport::WriteFileBytes(notAFolder, {'x'});
+    fixture.settings = SettingsFile(notAFolder + "/QUARVL13.INI");
+
+    EXPECT_TRUE(fixture.Print(QStringLiteral("A.DB")));
+    EXPECT_TRUE(fixture.Print(QStringLiteral("B.DB")));
+
+    const QStringList errors = fixture.ui.events.filter(QStringLiteral("ShowError:"));
+    EXPECT_EQ(
+        errors,
+        QStringList(
+            {QStringLiteral("ShowError:Unable to write to %1/QUARVL13.INI").arg(QString::fromStdString(notAFolder))}));
+    ASSERT_EQ(fixture.printer->Jobs().size(), 2u);
+    EXPECT_TRUE(fixture.printer->Jobs()[0].ended);
+    EXPECT_TRUE(fixture.printer->Jobs()[1].ended);
+    EXPECT_EQ(fixture.report->Context().FirstFieldNumber, 0) << "the options are the defaults all the same";
+}
+
 // The engine knows why a damaged table cannot be opened: the box keeps its message and adds the reason.
 TEST(ReportRun, TheEnginesReasonIsTheDetailOfTheOpeningError) {
     ReportFixture fixture(DescribeStringFields(1));
