@@ -18,6 +18,7 @@
 #include "passwords/keychain_secret_store.h"
 #include "passwords/password_dialog.h"
 #include "passwords/password_input_prompt.h"
+#include "passwords/typed_password_prompt.h"
 #include "report/structure_report.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
@@ -142,8 +143,8 @@ void TForm_PrintTable::FormCreate() {
     if (!lastDirectory.empty()) RestoreLastDirectory(QString::fromStdString(lastDirectory));
 
     // Last: the kept passwords go to the session; a protected table whose password is not among them is
-    // asked for in a password box.
-    session.SetPasswordPrompt(passwords::MakePasswordInputPrompt(this));
+    // asked for in a password box, and what the user types there serves the rest of the session.
+    session.SetPasswordPrompt(passwords::KeepingAnswersInSession(session, passwords::MakePasswordInputPrompt(this)));
     passwordDialog =
         std::make_unique<passwords::TForm_QuarvlPW>(session, std::make_unique<passwords::KeychainSecretStore>(), this);
     passwordDialog->LoadPasswords(*settingsFile);

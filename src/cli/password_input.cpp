@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "passwords/typed_password_prompt.h"
+
 namespace cli {
 
 namespace {
@@ -34,12 +36,13 @@ class EchoOff {
     bool active = false;
 };
 
-std::optional<std::string> AskOnTerminal(const std::string& tablePath) {
+std::optional<std::string> AskOnTerminal(const std::string& tablePath, bool afterWrongPassword) {
     FILE* tty = std::fopen("/dev/tty", "r+");
     if (!tty) return std::nullopt;
     std::string answer;
     bool gotLine = false;
     {
+        if (afterWrongPassword) std::fputs("Wrong password.\n", tty);
         std::fprintf(tty, "Password for %s: ", std::filesystem::path(tablePath).filename().c_str());
         std::fflush(tty);
         EchoOff echoOff(fileno(tty));
@@ -79,7 +82,7 @@ void AddPasswordsFromFile(const std::string& path, engine::Session& session) {
 
 engine::PasswordPrompt TerminalPasswordPrompt() {
     if (!isatty(STDIN_FILENO)) return {};
-    return AskOnTerminal;
+    return passwords::TellingWrongPasswords(AskOnTerminal);
 }
 
 }  // namespace cli

@@ -12,7 +12,8 @@ namespace cli {
 // Throws std::runtime_error naming the file when it cannot be read; never shows its content.
 void AddPasswordsFromFile(const std::string& path, engine::Session& session);
 
-// A prompt that asks on the controlling terminal without echoing what is typed; an empty answer or
+// A prompt that asks on the controlling terminal without echoing what is typed, saying so when the answer
+// before, for the same table, was wrong (a fitting answer must be kept in the session); an empty answer or
 // end of input cancels. Returns an empty prompt when standard input is not a terminal.
 engine::PasswordPrompt TerminalPasswordPrompt();
 

@@ -15,6 +15,7 @@
 #include "cli/password_input.h"
 #include "engine/session.h"
 #include "passwords/kept_passwords_prompt.h"
+#include "passwords/typed_password_prompt.h"
 #include "printing/qt_printer.h"
 #include "report/structure_report.h"
 #include "settings/settings_file.h"
@@ -89,9 +90,10 @@ int RunPrintReports(const cli::PrintOptions& options, std::FILE* errors) {
     }
 
     SettingsFile settings(options.settingsFile.empty() ? SettingsFile::DefaultPath() : options.settingsFile);
-    // The desktop program's kept passwords come before the terminal asks.
+    // The desktop program's kept passwords come before the terminal asks; a password typed there serves the run.
     session.SetPasswordPrompt(passwords::PromptWithKeptPasswords(
-        session, [&settings] { return passwords::ReadKeptPasswords(settings); }, cli::TerminalPasswordPrompt()));
+        session, [&settings] { return passwords::ReadKeptPasswords(settings); },
+        passwords::KeepingAnswersInSession(session, cli::TerminalPasswordPrompt())));
     const PrintFont printFont = PrintFont::Read(settings);
     ConsoleReportUi ui;
     StructureReport report(settings, session, ui, printFont);

@@ -5,18 +5,23 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "passwords/typed_password_prompt.h"
+
 namespace passwords {
 
 engine::PasswordPrompt MakePasswordInputPrompt(QWidget* parent) {
-    return [parentWidget = QPointer<QWidget>(parent)](const std::string& tablePath) -> std::optional<std::string> {
-        const QString tableName = QFileInfo(QString::fromStdString(tablePath)).fileName();
-        bool accepted = false;
-        const QString password = QInputDialog::getText(parentWidget, QObject::tr("Enter Password"),
-                                                       QObject::tr("Table %1 is protected.\nPassword:").arg(tableName),
-                                                       QLineEdit::Password, QString(), &accepted);
-        if (!accepted) return std::nullopt;
-        return password.toStdString();
-    };
+    return TellingWrongPasswords(
+        [parentWidget = QPointer<QWidget>(parent)](const std::string& tablePath,
+                                                   bool afterWrongPassword) -> std::optional<std::string> {
+            const QString tableName = QFileInfo(QString::fromStdString(tablePath)).fileName();
+            QString question = QObject::tr("Table %1 is protected.\nPassword:").arg(tableName);
+            if (afterWrongPassword) question.prepend(QObject::tr("Wrong password.\n"));
+            bool accepted = false;
+            const QString password = QInputDialog::getText(parentWidget, QObject::tr("Enter Password"), question,
+                                                           QLineEdit::Password, QString(), &accepted);
+            if (!accepted) return std::nullopt;
+            return password.toStdString();
+        });
 }
 
 }  // namespace passwords

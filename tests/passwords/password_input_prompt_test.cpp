@@ -34,5 +34,25 @@ TEST(PasswordInputPrompt, CancelGivesNothing) {
     EXPECT_EQ(prompt("/data/tables/ORDERS.DB"), std::nullopt);
 }
 
+// The engine asks again for the same table only after a wrong answer; the box then says so.
+TEST(PasswordInputPrompt, AskedAgainForTheSameTableItSaysThePasswordWasWrong) {
+    const engine::PasswordPrompt prompt = MakePasswordInputPrompt(nullptr);
+    QStringList labels;
+    const auto answer = [&labels](QInputDialog& box) {
+        labels << box.labelText();
+        box.setTextValue("guess");
+        box.accept();
+    };
+    for (const char* table : {"/data/ORDERS.DB", "/data/ORDERS.DB", "/data/CUSTOMER.DB"}) {
+        AnswerNextModal<QInputDialog>(answer);
+        EXPECT_EQ(prompt(table), std::optional<std::string>("guess"));
+    }
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_FALSE(labels[0].contains("Wrong password")) << labels[0].toStdString();
+    EXPECT_TRUE(labels[1].startsWith("Wrong password.")) << labels[1].toStdString();
+    EXPECT_TRUE(labels[1].contains("ORDERS.DB")) << labels[1].toStdString();
+    EXPECT_FALSE(labels[2].contains("Wrong password")) << "another table is a new question";
+}
+
 }  // namespace
 }  // namespace passwords
