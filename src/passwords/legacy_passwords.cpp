@@ -25,6 +25,14 @@ std::vector<std::string> ReadLegacyPasswords(const SettingsFile& settings) {
     return passwords;
 }
 
+std::vector<std::string> LegacyPasswordsLeftOut(const std::vector<std::string>& list, const SettingsFile& settings) {
+    std::vector<std::string> leftOut;
+    for (std::string& password : ReadLegacyPasswords(settings)) {
+        if (std::find(list.begin(), list.end(), password) == list.end()) leftOut.push_back(std::move(password));
+    }
+    return leftOut;
+}
+
 std::vector<std::string> MergeLegacyPasswords(std::vector<std::string> kept, const std::vector<std::string>& legacy) {
     for (const std::string& password : legacy) {
         if (std::find(kept.begin(), kept.end(), password) == kept.end()) kept.push_back(password);

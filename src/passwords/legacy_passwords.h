@@ -17,6 +17,9 @@ inline constexpr const char* kLegacyPasswordsSection = "Passwords";
 // empty (a key name of 255 characters or more) give no password.
 std::vector<std::string> ReadLegacyPasswords(const SettingsFile& settings);
 
+// The section's passwords that list does not hold (compared exactly), in file order.
+std::vector<std::string> LegacyPasswordsLeftOut(const std::vector<std::string>& list, const SettingsFile& settings);
+
 // The kept list followed by those legacy passwords it does not already hold (compared exactly).
 std::vector<std::string> MergeLegacyPasswords(std::vector<std::string> kept, const std::vector<std::string>& legacy);
 

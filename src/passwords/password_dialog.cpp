@@ -1,12 +1,14 @@
 #include "passwords/password_dialog.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <exception>
 
 #include "engine/session.h"
+#include "passwords/legacy_passwords.h"
 #include "settings/settings_file.h"
 #include "ui_password_dialog.h"
 
@@ -123,6 +125,7 @@ void TForm_QuarvlPW::OKButton() {
     }
     try {
         book.Save(passwords, *settings);
+        if (!book.KeptInSecretStore()) OfferToRemoveLegacySection(passwords);
     } catch (const std::exception& error) {
         // The dialog stays open, so nothing typed is lost.
         QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
@@ -130,6 +133,31 @@ void TForm_QuarvlPW::OKButton() {
     }
     UpdateRemoveButton();
     accept();
+}
+
+// Without a secret store the list lives in memory, and an old settings file's section would bring a removed
+// password back at the next start. Writing the shortened list there would put passwords on disk in the clear, so
+// the one lasting way is to remove the whole section, which the user decides.
+void TForm_QuarvlPW::OfferToRemoveLegacySection(const std::vector<std::string>& passwords) {
+    const std::size_t leftOut = LegacyPasswordsLeftOut(passwords, *settings).size();
+    if (leftOut == 0) return;
+    const QString removed =
+        leftOut == 1 ? tr("a password that you removed") : tr("%1 passwords that you removed").arg(leftOut);
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    tr("No secret store can be reached, so Quarvel keeps this list only until it ends. The settings "
+                       "file still holds %1, in the clear, in its section [Passwords]; from there removed passwords "
+                       "come back at every start for as long as that section is there.")
+                        .arg(removed),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Remove the section [Passwords] from %1? The passwords listed here then last only "
+                              "until Quarvel ends.")
+                               .arg(QString::fromStdString(settings->Path())));
+    QPushButton* remove = box.addButton(tr("&Remove Section"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(tr("&Keep Section"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == remove) settings->DeleteSection(kLegacyPasswordsSection);
 }
 
 void TForm_QuarvlPW::CancelButton() {

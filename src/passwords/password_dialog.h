@@ -48,6 +48,7 @@ class TForm_QuarvlPW : public QDialog {
     void AppendEntry(const QByteArray& password);
     void ShowEntryText(QListWidgetItem& item) const;
     void ShowNoSecretStoreNote(bool show);
+    void OfferToRemoveLegacySection(const std::vector<std::string>& passwords);
 
     std::unique_ptr<Ui::Form_QuarvlPW> ui;
     engine::Session& session;
