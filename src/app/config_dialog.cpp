@@ -1,8 +1,6 @@
 #include "app/config_dialog.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "app/general_error_handler.h"
+#include "app/print_font_families.h"
 #include "app/printer_icon.h"
 #include "app/printer_setup_dialog.h"
 #include "app/screen_centre.h"
@@ -71,10 +70,7 @@ void TForm_QelvarCfg::FormCreate() {
     ColumnSlotStep = static_cast<std::int16_t>(ui->PanelName->x() - ui->PanelNumber->x());
     ColumnSlotLeft = static_cast<std::int16_t>(ui->PanelNumber->x());
 
-    QStringList families = QFontDatabase::families();
-    // Without any font the list would be empty and Save would store an empty name.
-    if (families.isEmpty()) families.append(printFont.name);
-    ui->ComboBoxFontName->addItems(families);
+    ui->ComboBoxFontName->addItems(PrintFontFamilies());
     for (int size = kFirstFontSize; size <= kLastFontSize; ++size) ui->ComboBoxFontSize->addItem(QString::number(size));
 
     LoadSettings();
@@ -89,7 +85,7 @@ void TForm_QelvarCfg::LoadSettings() {
         columnPanels[i]->move(left, columnPanels[i]->y());
     }
 
-    ui->ComboBoxFontName->setCurrentIndex(FontNameIndex());
+    ui->ComboBoxFontName->setCurrentIndex(ChosenFontNameIndex());
     const int sizeIndex = ui->ComboBoxFontSize->findText(QString::number(printFont.size), Qt::MatchFixedString);
     ui->ComboBoxFontSize->setCurrentIndex(sizeIndex < 0 ? 0 : sizeIndex);
 
@@ -111,13 +107,19 @@ void TForm_QelvarCfg::LoadSettings() {
     ui->ComboBoxZebraShading->setCurrentIndex(shadingIndex < 0 ? 1 : shadingIndex);
 }
 
-// The font list holds installed families only, while a name such as "Arial" prints with the face the system
-// puts in its place; showing that face keeps the report's look when the dialog is saved unchanged.
-int TForm_QelvarCfg::FontNameIndex() const {
-    const QComboBox* names = ui->ComboBoxFontName;
-    int index = names->findText(printFont.name, Qt::MatchFixedString);
-    if (index < 0) index = names->findText(QFontInfo(QFont(printFont.name)).family(), Qt::MatchFixedString);
-    return index < 0 ? 0 : index;
+// The font list holds the installed families, while the chosen name may be one that the system prints with a face
+// of another family in its place (Arial with its metric-compatible substitute). That name is listed as it is, so
+// that Save keeps the name the user chose.
+int TForm_QelvarCfg::ChosenFontNameIndex() {
+    QComboBox* names = ui->ComboBoxFontName;
+    const int index = names->findText(printFont.name, Qt::MatchFixedString);
+    if (index >= 0) return index;
+    if (printFont.name.isEmpty()) return 0;
+    QStringList listed;
+    for (int i = 0; i < names->count(); ++i) listed << names->itemText(i);
+    const int position = SortedPosition(listed, printFont.name);
+    names->insertItem(position, printFont.name);
+    return position;
 }
 
 void TForm_QelvarCfg::SaveSettings() {

@@ -49,7 +49,7 @@ class TForm_QelvarCfg : public QDialog {
     bool ComboBoxFontSizeDragOver(const QObject* target) const;
     void ComboBoxFontSizeDragDrop(QLabel* dragged, QLabel* target);
 
-    int FontNameIndex() const;
+    int ChosenFontNameIndex();
     void SaveSettings();
     bool HandlePanelMouse(QLabel* panel, QEvent* event);
     void EndPanelDrag();

@@ -1,14 +1,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 
+#include "app/print_font_families.h"
 #include "dialog_fixture.h"
 
 namespace {
@@ -42,9 +43,8 @@ TEST_F(ConfigurationDialog, WithoutSettingsFileShowsTheDefaults) {
     EXPECT_EQ(PanelLefts(), DefaultLefts());
     EXPECT_EQ(Control<QComboBox>("ComboBoxFontSize")->currentText(), "10");
 
-    // "Arial" itself, or the metric-compatible face the system prints it with.
-    const bool arialInstalled = QFontDatabase::families().contains(QStringLiteral("Arial"), Qt::CaseInsensitive);
-    EXPECT_EQ(Control<QComboBox>("ComboBoxFontName")->currentText(), arialInstalled ? "Arial" : "Liberation Sans");
+    // "Arial" itself, also where the system prints it with a metric-compatible face of another name.
+    EXPECT_EQ(Control<QComboBox>("ComboBoxFontName")->currentText(), "Arial");
     EXPECT_TRUE(SettingsText().empty()) << "loading writes nothing";
 }
 
@@ -120,14 +120,18 @@ TEST_F(ConfigurationDialog, StoredShadingIsShownOrReplacedByTenPercent) {
     }
 }
 
-TEST_F(ConfigurationDialog, StoredFontIsShownAsTheFaceItPrintsWith) {
-    const QString listed = QFontDatabase::families().value(1);
-    const QString fallback = QFontInfo(QFont(QStringLiteral("No Such Typeface"))).family();
+// A name that the system prints with a face of another family (Arial, with its metric-compatible substitute) is
+// kept as it was chosen; a listed family is shown in the list's own spelling.
+TEST_F(ConfigurationDialog, AStoredFontNameIsShownAndSavedAsChosen) {
+    const QString listed = PrintFontFamilies().value(1);
     struct Case {
         QString stored;
         QString shown;
     };
-    const Case cases[] = {{listed, listed}, {listed.toUpper(), listed}, {"No Such Typeface", fallback}};
+    const Case cases[] = {{listed, listed},
+                          {listed.toUpper(), listed},
+                          {QStringLiteral("Arial"), QStringLiteral("Arial")},
+                          {QStringLiteral("No Such Typeface"), QStringLiteral("No Such Typeface")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
         printFont.name = c.stored;
@@ -137,6 +141,36 @@ TEST_F(ConfigurationDialog, StoredFontIsShownAsTheFaceItPrintsWith) {
         QTest::mouseClick(Control<QPushButton>("OKButton"), Qt::LeftButton);
         EXPECT_EQ(printFont.name, c.shown) << "Save writes what is shown";
         EXPECT_EQ(settings.ReadText("FONT", "Name", ""), c.shown.toStdString());
+    }
+}
+
+TEST_F(ConfigurationDialog, SaveWithoutASettingsFileKeepsTheDefaultFontName) {
+    Dialog().show();
+    QTest::mouseClick(Control<QPushButton>("OKButton"), Qt::LeftButton);
+    EXPECT_EQ(settings.ReadText("FONT", "Name", ""), "Arial");
+}
+
+// One entry per family: no foundry in brackets, no second entry in another spelling, no generic name standing
+// for another family; and every family of the system is there.
+TEST_F(ConfigurationDialog, TheFontListHoldsEachFamilyOnceByItsOwnName) {
+    const auto* names = Control<QComboBox>("ComboBoxFontName");
+    QStringList listed;
+    for (int i = 0; i < names->count(); ++i) listed << names->itemText(i);
+    for (const QString& name : listed) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.contains(u'[')) << "a foundry";
+        EXPECT_EQ(name, name.trimmed());
+        EXPECT_EQ(listed
+                      .filter(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
+                                                 QRegularExpression::CaseInsensitiveOption))
+                      .size(),
+                  1);
+        for (const char* generic : {"Serif", "Sans Serif", "Monospace"}) EXPECT_NE(name, generic);
+    }
+    for (const QString& family : QFontDatabase::families()) {
+        const QString name = family.section(QStringLiteral(" ["), 0, 0).trimmed();
+        if (name == u"Serif" || name == u"Sans Serif" || name == u"Monospace") continue;
+        EXPECT_TRUE(listed.contains(name, Qt::CaseInsensitive)) << family.toStdString();
     }
 }
 

@@ -1,11 +1,11 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 
+#include "app/print_font_families.h"
 #include "dialog_fixture.h"
 #include "error_recording_ui.h"
 #include "paradox_writer.h"
@@ -41,7 +41,7 @@ class DialogAndReport : public DialogFixture {
 };
 
 TEST_F(DialogAndReport, TheNextReportPrintsWithWhatWasSaved) {
-    const QString family = QFontDatabase::families().value(2);
+    const QString family = PrintFontFamilies().value(2);
     Dialog().show();
     Control<QComboBox>("ComboBoxFontName")->setCurrentText(family);
     Control<QComboBox>("ComboBoxFontSize")->setCurrentText("14");
