@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPrinter>
 #include <functional>
 #include <memory>
 
@@ -9,9 +8,9 @@ namespace printing {
 class Printer;
 }
 
-// The system's printer set-up dialog for the printer that later reports print on. A confirmed choice becomes
-// current: a system printer, or printing to a PDF file, whose folder then receives one PDF per table. Only the
-// printer and its page size last; each report sets its own orientation.
+// The printer set-up of the configuration dialog, for the printer that later reports print on. A confirmed choice
+// becomes current: a system printer, or PDF files in a folder (one per table), each with its paper. Each report
+// sets its own orientation.
 class PrinterSetupDialog {
   public:
     using CurrentPrinter = std::function<printing::Printer*()>;
@@ -19,15 +18,10 @@ class PrinterSetupDialog {
 
     PrinterSetupDialog(CurrentPrinter current, InstallPrinter install);
 
-    // True when the user confirmed; the new printer is installed by then.
+    // Opens on the current printer; true when the user confirmed, and the new printer is installed by then.
     bool Execute(QWidget* parent);
 
   private:
-    void PreselectCurrentPrinter();
-    std::unique_ptr<printing::Printer> ChosenPrinter() const;
-
     CurrentPrinter current;
     InstallPrinter install;
-    // Kept between runs, so the dialog opens on the last choice (and its PDF file name).
-    QPrinter setup;
 };

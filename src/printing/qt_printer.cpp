@@ -22,11 +22,6 @@ constexpr int kResolution = 300;
 // What a typical office printer cannot reach at the paper's edges; PDF pages get the same frame.
 constexpr double kPdfMarginMillimetres = 6.35;
 
-QPageSize LocalPaperSize() {
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                        : QPageSize::A4);
-}
-
 // A failure of the job, told in the user's language; text holds %1 for what failed.
 EPrinter Failure(const char* text, const QString& subject) {
     return EPrinter(QCoreApplication::translate("QtPrinter", text).arg(subject).toStdString());
@@ -233,6 +228,11 @@ void QtPrinter::SetBrushStyle(BrushStyle style) {
 
 void QtPrinter::SetTransparentTextBackground() {
     if (painter.isActive()) painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+QPageSize LocalPaperSize() {
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                        : QPageSize::A4);
 }
 
 QStringList SystemPrinterNames() {

@@ -27,6 +27,9 @@ class QtPrinter final : public Printer, public Canvas {
 
     // The device, for a printer set-up dialog.
     QPrinter& Device() { return device; }
+    // The folder of the PDF files; empty for a system printer.
+    const QString& OutputFolder() const { return folder; }
+    QPageSize::PageSizeId PaperSize() const { return device.pageLayout().pageSize().id(); }
 
     QString Name() const override;
     void SetTitle(const QString& title) override;
@@ -72,6 +75,9 @@ class QtPrinter final : public Printer, public Canvas {
     std::unique_ptr<QTemporaryFile> spoolFile;
     int pageNumber = 0;
 };
+
+// The paper of the user's country: Letter where the measures are American, A4 elsewhere.
+QPageSize LocalPaperSize();
 
 // The names of the system's printers, and the default one (empty when there is none).
 QStringList SystemPrinterNames();
