@@ -11,6 +11,7 @@
 #include "app/current_printer.h"
 #include "app/directory_error.h"
 #include "app/general_error_handler.h"
+#include "app/pdf_files_box.h"
 #include "app/printer_setup_dialog.h"
 #include "app/qt_report_ui.h"
 #include "app/screen_centre.h"
@@ -66,7 +67,11 @@ TForm_PrintTable::TForm_PrintTable(QWidget* parent)
     ConnectHandlers();
     printTable = [this](const QString& fileName) {
         report->SetTableDirectory(tableDirectory);
-        return report->PrintTableStructure(fileName);
+        const bool printed = report->PrintTableStructure(fileName);
+        if (printed && !report->CurrentPrinter()->DeliveredFile().isEmpty()) {
+            deliveredFiles << report->CurrentPrinter()->DeliveredFile();
+        }
+        return printed;
     };
     RunHandler([this] { FormCreate(); });
 }
@@ -116,6 +121,10 @@ void TForm_PrintTable::StartReport(TForm_NexoMsg& progressPopup) {
 
 void TForm_PrintTable::SetPrintTable(PrintTableFunction function) {
     printTable = std::move(function);
+}
+
+void TForm_PrintTable::SetFolderOpener(FolderOpener opener) {
+    openFolder = std::move(opener);
 }
 
 void TForm_PrintTable::showEvent(QShowEvent* event) {
@@ -225,7 +234,9 @@ void TForm_PrintTable::SpeedButtonPrintClick() {
         return;
     }
     const QScopedValueRollback running(printCommandRunning, true);
+    deliveredFiles.clear();
     RunPrintCommand(ui->FileListBox1->Entries(), printTable, [this] { return AskContinueAfterError(this); });
+    ShowPdfFilesBox(this, deliveredFiles, openFolder);
 }
 
 void TForm_PrintTable::SpeedButtonAboutClick() {

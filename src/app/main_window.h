@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "app/disabled_accelerator_guard.h"
+#include "app/pdf_files_box.h"
 #include "app/print_command.h"
 #include "app/tool_tip_switch.h"
 #include "engine/session.h"
@@ -47,6 +48,8 @@ class TForm_PrintTable : public QWidget {
     void StartReport(TForm_NexoMsg& progressPopup);
     // The report run of the Print command; tests put a fake in its place.
     void SetPrintTable(PrintTableFunction printTable);
+    // How the box after a Print command opens the folder of the PDF files; tests look instead.
+    void SetFolderOpener(FolderOpener opener);
 
     // The directory of the listed files, ending in "/"; the report opens its tables there.
     const QString& TableDirectory() const { return tableDirectory; }
@@ -85,6 +88,8 @@ class TForm_PrintTable : public QWidget {
     std::unique_ptr<ReportUi> reportUi;
     std::unique_ptr<StructureReport> report;
     PrintTableFunction printTable;
+    QStringList deliveredFiles;  // the PDF files of the running Print command
+    FolderOpener openFolder = OpenFolderOnDesktop;
     QPointer<QDialog> aboutBox;
     std::unique_ptr<PrinterSetupDialog> printerSetup;
     std::unique_ptr<TForm_QelvarCfg> configDialog;

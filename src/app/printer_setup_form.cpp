@@ -118,7 +118,7 @@ std::unique_ptr<printing::QtPrinter> PrinterSetupForm::MakeChosenPrinter() const
         if (typed.isEmpty() || !QDir().mkpath(folder)) {
             throw printing::EPrinter("cannot make the folder " + QDir::toNativeSeparators(folder).toStdString());
         }
-        printer = printing::QtPrinter::PdfFolder(folder);
+        printer = printing::QtPrinter::PdfFolder(folder, printing::EarlierFile::Keep);
     }
     printer->Device().setPageSize(QPageSize(QPageSize::PageSizeId(ui->ComboBoxPaper->currentData(kPaperRole).toInt())));
     return printer;

@@ -78,6 +78,9 @@ class Printer {
     virtual int PageHeight() const = 0;
 
     virtual Canvas& GetCanvas() = 0;
+
+    // The file that the last ended job became, for a printer that writes files; empty otherwise.
+    virtual QString DeliveredFile() const { return {}; }
 };
 
 }  // namespace printing

@@ -53,8 +53,9 @@ QtPrinter::~QtPrinter() {
     Abort();
 }
 
-std::unique_ptr<QtPrinter> QtPrinter::PdfFolder(const QString& folder) {
+std::unique_ptr<QtPrinter> QtPrinter::PdfFolder(const QString& folder, EarlierFile earlier) {
     std::unique_ptr<QtPrinter> printer(new QtPrinter(folder, {}));
+    printer->earlierFiles = earlier;
     const QMarginsF margins(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres);
     printer->device.setPageLayout(
         QPageLayout(LocalPaperSize(), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
@@ -116,6 +117,7 @@ void QtPrinter::NewPage() {
 
 void QtPrinter::EndDoc() {
     RequireJob();
+    deliveredFile.clear();
     if (!painter.end()) {
         spoolFile.reset();
         throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot finish the job on %1"), Name());
@@ -145,11 +147,30 @@ void QtPrinter::Deliver() {
     const QString target = QDir(folder).filePath(baseName + QStringLiteral(".pdf"));
     spoolFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                               QFileDevice::ReadOther);
-    // rename() replaces an older report of the same table in one step.
+    deliveredFile = earlierFiles == EarlierFile::Replace ? ReplaceFile(target) : MoveBeside(target, baseName);
+    spoolFile->setAutoRemove(false);
+}
+
+// rename() replaces an older report of the same table in one step.
+QString QtPrinter::ReplaceFile(const QString& target) {
     if (std::rename(QFile::encodeName(spoolFile->fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
         throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write %1"), QDir::toNativeSeparators(target));
     }
-    spoolFile->setAutoRemove(false);
+    return target;
+}
+
+// An earlier file of the name stays: the job takes the first free name of "<table> (2).pdf", "<table> (3).pdf", ...
+// Renaming never replaces a file, so a name taken meanwhile by someone else is passed over too.
+QString QtPrinter::MoveBeside(const QString& target, const QString& baseName) {
+    constexpr int kMostCopies = 9999;
+    QString candidate = target;
+    for (int copy = 2; !QFile::rename(spoolFile->fileName(), candidate); ++copy) {
+        if (!QFileInfo::exists(candidate) || copy > kMostCopies) {
+            throw EPrinter("cannot write " + Utf8(QDir::toNativeSeparators(candidate)));
+        }
+        candidate = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(baseName).arg(copy));
+    }
+    return candidate;
 }
 
 void QtPrinter::Abort() noexcept {
@@ -243,9 +264,9 @@ QString DefaultSystemPrinterName() {
     return QPrinterInfo::defaultPrinterName();
 }
 
-std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder) {
+std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder, EarlierFile earlier) {
     const QString name = DefaultSystemPrinterName();
-    if (name.isEmpty()) return QtPrinter::PdfFolder(fallbackFolder);
+    if (name.isEmpty()) return QtPrinter::PdfFolder(fallbackFolder, earlier);
     return QtPrinter::SystemPrinter(name);
 }
 

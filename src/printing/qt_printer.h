@@ -17,10 +17,13 @@ class QTemporaryFile;
 
 namespace printing {
 
+// What a PDF job does with an earlier file of its name: replace it, or keep it and take a free name beside it.
+enum class EarlierFile { Replace, Keep };
+
 class QtPrinter final : public Printer, public Canvas {
   public:
     // Jobs become PDF files in folder, each named after its document's file name with ".pdf" added.
-    static std::unique_ptr<QtPrinter> PdfFolder(const QString& folder);
+    static std::unique_ptr<QtPrinter> PdfFolder(const QString& folder, EarlierFile earlier = EarlierFile::Replace);
     // Jobs go to the named CUPS printer. Throws EPrinter when there is no such printer.
     static std::unique_ptr<QtPrinter> SystemPrinter(const QString& name);
     ~QtPrinter() override;
@@ -44,6 +47,7 @@ class QtPrinter final : public Printer, public Canvas {
     int PageWidth() const override;
     int PageHeight() const override;
     Canvas& GetCanvas() override { return *this; }
+    QString DeliveredFile() const override { return deliveredFile; }
 
     void SetFontName(const QString& name) override;
     void SetFontSize(int points) override;
@@ -63,10 +67,14 @@ class QtPrinter final : public Printer, public Canvas {
     void ApplyFont();
     void RequireJob() const;
     void Deliver();
+    QString ReplaceFile(const QString& target);
+    QString MoveBeside(const QString& target, const QString& baseName);
 
     QString folder;             // PDF printer: where the files go
     QString systemPrinterName;  // system printer: its CUPS name
     QString documentFileName;
+    EarlierFile earlierFiles = EarlierFile::Replace;
+    QString deliveredFile;
     QPrinter device;
     QPainter painter;
     QFont font;
@@ -84,6 +92,6 @@ QStringList SystemPrinterNames();
 QString DefaultSystemPrinterName();
 
 // The system's default printer; when the system has none, PDF files in fallbackFolder.
-std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder);
+std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder, EarlierFile earlier);
 
 }  // namespace printing

@@ -142,11 +142,13 @@ TEST_F(PrintToPdfTest, ABrokenTableIsReportedThenThePromptLetsTheNextOnePrint) {
     ClickEntry(*files, QStringLiteral("OTHER.DB"));
     ClickEntry(*files, QStringLiteral("TABLE.DBF"), Qt::ControlModifier);
 
-    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("&Yes")});
+    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("&Yes"), QStringLiteral("OK")});
     Child<QToolButton>(window, "SpeedButtonPrint")->click();
 
     EXPECT_EQ(answerer.SeenTexts(),
-              QStringList({"Error opening table to print!", "Continue printing tables after error ?"}));
+              QStringList({"Error opening table to print!", "Continue printing tables after error ?",
+                           QStringLiteral("The report was saved as the PDF file TABLE.DBF.pdf in the folder\n%1")
+                               .arg(home->Documents())}));
     EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}), QStringList({"TABLE.DBF.pdf"}));
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -162,7 +164,7 @@ TEST_F(PrintToPdfTest, AnUnwritableSettingsFileIsShownOnceThenEveryTablePrints) 
     testsupport::DbfLayout second;
     second.fields = {{"CODE", 'N', 5}};
     testsupport::WriteFileBytes((others + QStringLiteral("/SECOND.DBF")).toStdString(), testsupport::BuildDbf(second));
-    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("OK")});
+    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK")});
     {
         TForm_PrintTable window;
         TForm_NexoMsg popup(&window);
@@ -176,10 +178,47 @@ TEST_F(PrintToPdfTest, AnUnwritableSettingsFileIsShownOnceThenEveryTablePrints) 
         Child<QToolButton>(window, "SpeedButtonPrint")->click();
 
         const QString refused = QStringLiteral("Unable to write to %1/QUARVL13.INI").arg(notAFolder);
-        EXPECT_EQ(answerer.SeenTexts(), QStringList({refused}));
+        ASSERT_EQ(answerer.SeenTexts().size(), 2);
+        EXPECT_EQ(answerer.SeenTexts().front(), refused);
+        EXPECT_EQ(
+            answerer.SeenTexts().back(),
+            QStringLiteral("The reports were saved as PDF files in the folder\n%1\n\nSECOND.DBF.pdf\nTABLE.DBF.pdf")
+                .arg(home->Documents()));
         EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}),
                   QStringList({"SECOND.DBF.pdf", "TABLE.DBF.pdf"}));
     }
+}
+
+// After printing to PDF files the user hears where they went and can open that folder; a table of the same
+// name from another folder gets a free name beside the earlier report instead of replacing it.
+TEST_F(PrintToPdfTest, ThePdfFilesAreNamedWithTheirFolderAndNeverReplaceEachOther) {
+    QFile::copy(others + QStringLiteral("/TABLE.DBF"), tables + QStringLiteral("/TABLE.DBF"));
+    TForm_PrintTable window;
+    TForm_NexoMsg popup(&window);
+    window.StartReport(popup);
+    QStringList opened;
+    window.SetFolderOpener([&opened](const QString& folder) { opened << folder; });
+    window.show();
+    auto* directories = Child<DirectoryListBox>(window, "DirectoryListBox1");
+    auto* files = Child<FileListBox>(window, "FileListBox1");
+    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("&Open Folder")});
+    for (const QString& folder : {others, tables}) {
+        directories->SetDirectory(folder);
+        ClickEntry(*files, QStringLiteral("TABLE.DBF"));
+        Child<QToolButton>(window, "SpeedButtonPrint")->click();
+    }
+
+    EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name),
+              QStringList({"TABLE.DBF (2).pdf", "TABLE.DBF.pdf"}));
+    ASSERT_EQ(answerer.Seen().size(), 2);
+    EXPECT_EQ(answerer.Seen()[1].text,
+              QStringLiteral("The report was saved as the PDF file TABLE.DBF (2).pdf in the folder\n%1")
+                  .arg(home->Documents()));
+    QStringList buttons = answerer.Seen()[1].buttons;
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"&Open Folder", "OK"}));
+    EXPECT_EQ(answerer.Seen()[1].defaultButton, "OK");
+    EXPECT_EQ(opened, QStringList({home->Documents()}));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(SessionPasswordTest, ATypedPasswordServesTheRestOfTheSessionAndAWrongOneI
     Child<DirectoryListBox>(window, "DirectoryListBox1")->SetDirectory(others);
     ClickEntry(*Child<FileListBox>(window, "FileListBox1"), QStringLiteral("LOCKED.DB"));
     auto* print = Child<QToolButton>(window, "SpeedButtonPrint");
-    ModalAnswerer errors({});
+    ModalAnswerer boxes({QStringLiteral("OK"), QStringLiteral("OK")});
 
     AnswerPasswordBoxes({QStringLiteral("wrong"), QStringLiteral("Sesame")});
     print->click();
@@ -73,11 +73,11 @@ TEST_F(SessionPasswordTest, ATypedPasswordServesTheRestOfTheSessionAndAWrongOneI
     EXPECT_FALSE(questions[0].contains(QStringLiteral("Wrong password"))) << questions[0].toStdString();
     EXPECT_TRUE(questions[1].startsWith(QStringLiteral("Wrong password."))) << questions[1].toStdString();
 
-    QFile::remove(home->Documents() + QStringLiteral("/LOCKED.DB.pdf"));
     print->click();
     EXPECT_EQ(questions.size(), 2) << "the next print of the same table asks nothing";
-    EXPECT_TRUE(QFile::exists(home->Documents() + QStringLiteral("/LOCKED.DB.pdf")));
-    EXPECT_TRUE(errors.Seen().isEmpty()) << errors.SeenTexts().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(home->Documents() + QStringLiteral("/LOCKED.DB (2).pdf")));
+    EXPECT_EQ(boxes.SeenTexts().filter(QStringLiteral("was saved")).size(), 2)
+        << boxes.SeenTexts().join(u'|').toStdString();
 
     QFile settings(QDir(scratch.path()).filePath(QStringLiteral("QUARVL13.INI")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));

@@ -56,6 +56,53 @@ TEST(QtPdfPrinter, AbortedJobLeavesNoFileAndKeepsAnOlderReport) {
     EXPECT_EQ(older.readAll(), QByteArray("older report"));
 }
 
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct EarlierFileCase {
+    const char* name;
+    printing::EarlierFile earlier;
+    QString delivered;     // the job's file
+    QStringList files;     // the folder afterwards
+    bool earlierReplaced;  // ORDERS.DB.pdf holds the new report
+};
+
+class EarlierPdfTest : public testing::TestWithParam<EarlierFileCase> {};
+
+// Two earlier reports of the table lie in the folder.
+TEST_P(EarlierPdfTest, AJobReplacesOrKeepsTheEarlierReportOfItsName) {
+    const EarlierFileCase& c = GetParam();
+    QTemporaryDir folder;
+    WriteFile(folder.filePath(QStringLiteral("ORDERS.DB.pdf")), "first report");
+    WriteFile(folder.filePath(QStringLiteral("ORDERS.DB (2).pdf")), "second report");
+    auto printer = printing::QtPrinter::PdfFolder(folder.path(), c.earlier);
+    PrintOnePage(*printer, QStringLiteral("ORDERS.DB"));
+    printer->EndDoc();
+    EXPECT_EQ(printer->DeliveredFile(), folder.filePath(c.delivered));
+    EXPECT_EQ(FolderEntries(folder.path()), c.files);
+    QFile first(folder.filePath(QStringLiteral("ORDERS.DB.pdf")));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll() != "first report", c.earlierReplaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EarlierPdfTest,
+    testing::Values(EarlierFileCase{"Replace",
+                                    printing::EarlierFile::Replace,
+                                    QStringLiteral("ORDERS.DB.pdf"),
+                                    {QStringLiteral("ORDERS.DB (2).pdf"), QStringLiteral("ORDERS.DB.pdf")},
+                                    true},
+                    EarlierFileCase{"Keep",
+                                    printing::EarlierFile::Keep,
+                                    QStringLiteral("ORDERS.DB (3).pdf"),
+                                    {QStringLiteral("ORDERS.DB (2).pdf"), QStringLiteral("ORDERS.DB (3).pdf"),
+                                     QStringLiteral("ORDERS.DB.pdf")},
+                                    false}),
+    [](const testing::TestParamInfo<EarlierFileCase>& param) { return std::string(param.param.name); });
+
 TEST(QtPdfPrinter, DocumentNameNeverLeavesTheFolder) {
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("out")));
