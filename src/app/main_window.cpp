@@ -12,6 +12,8 @@
 #include "app/directory_error.h"
 #include "app/general_error_handler.h"
 #include "app/pdf_files_box.h"
+#include "app/preview_report_ui.h"
+#include "app/preview_window.h"
 #include "app/printer_setup_dialog.h"
 #include "app/qt_report_ui.h"
 #include "app/screen_centre.h"
@@ -42,14 +44,16 @@ QString AliasDirectory(const std::vector<std::string>& params) {
     return QString::fromStdString(params.front().substr(5));
 }
 
-// True when a plain file (not hidden, no directory, no device) in the folder of pathPattern matches its
-// last part, in which "*" and "?" are wildcards.
-bool PlainFileMatches(const QString& pathPattern) {
+// The first plain file (not hidden, no directory, no device) in the folder of pathPattern, in the order of
+// names, that matches its last part, in which "*" and "?" are wildcards; empty when none does.
+QString FirstPlainFileMatching(const QString& pathPattern) {
     const qsizetype slash = pathPattern.lastIndexOf(u'/');
     const QString pattern = pathPattern.mid(slash + 1);
-    if (pattern.isEmpty()) return false;
+    if (pattern.isEmpty()) return {};
     const QStringList names = QDir(pathPattern.left(slash + 1)).entryList(QDir::Files);
-    return std::any_of(names.begin(), names.end(), [&](const QString& name) { return MatchesWildcard(name, pattern); });
+    const auto match =
+        std::find_if(names.begin(), names.end(), [&](const QString& name) { return MatchesWildcard(name, pattern); });
+    return match == names.end() ? QString() : *match;
 }
 
 }  // namespace
@@ -90,6 +94,8 @@ void TForm_PrintTable::ConnectHandlers() {
             [this] { RunHandler([this] { FileListBox1DblClick(); }); });
     connect(ui->SpeedButtonPrint, &QToolButton::clicked, this,
             [this] { RunHandler([this] { SpeedButtonPrintClick(); }); });
+    connect(ui->SpeedButtonPreview, &QToolButton::clicked, this,
+            [this] { RunHandler([this] { SpeedButtonPreviewClick(); }); });
     connect(ui->SpeedButtonAbout, &QToolButton::clicked, this,
             [this] { RunHandler([this] { SpeedButtonAboutClick(); }); });
     connect(ui->SpeedButtonConfig, &QToolButton::clicked, this,
@@ -211,11 +217,14 @@ void TForm_PrintTable::EditTableNameChange() {
     const QString text = ui->EditTableName->text();
     if (text.isEmpty() || text.startsWith(u'*')) {
         ui->SpeedButtonPrint->setEnabled(false);
+        ui->SpeedButtonPreview->setEnabled(false);
         return;
     }
     tableDirectory = ui->DirectoryListBox1->Directory();
     if (!tableDirectory.endsWith(u'/')) tableDirectory += u'/';
-    ui->SpeedButtonPrint->setEnabled(PlainFileMatches(tableDirectory + text));
+    const bool namesATable = !FirstPlainFileMatching(tableDirectory + text).isEmpty();
+    ui->SpeedButtonPrint->setEnabled(namesATable);
+    ui->SpeedButtonPreview->setEnabled(namesATable);
 }
 
 void TForm_PrintTable::FileListBox1Click() {
@@ -227,16 +236,47 @@ void TForm_PrintTable::FileListBox1DblClick() {
 }
 
 void TForm_PrintTable::SpeedButtonPrintClick() {
-    // The report lets window events through while it waits for its printer, so a second click can land
-    // in the middle of a run: it is refused rather than nested.
-    if (printCommandRunning || (report && report->IsPrinting())) {
-        QApplication::beep();
-        return;
-    }
+    PrintTables(ui->FileListBox1->Entries());
+}
+
+void TForm_PrintTable::PrintTables(const std::vector<ListEntry>& entries) {
+    if (RefuseWhilePrinting()) return;
     const QScopedValueRollback running(printCommandRunning, true);
     deliveredFiles.clear();
-    RunPrintCommand(ui->FileListBox1->Entries(), printTable, [this] { return AskContinueAfterError(this); });
+    RunPrintCommand(entries, printTable, [this] { return AskContinueAfterError(this); });
     ShowPdfFilesBox(this, deliveredFiles, openFolder);
+}
+
+// The report lets window events through while it waits for its printer, so a second click can land in the
+// middle of a run: it is refused rather than nested.
+bool TForm_PrintTable::RefuseWhilePrinting() {
+    if (!printCommandRunning && !(report && report->IsPrinting())) return false;
+    QApplication::beep();
+    return true;
+}
+
+// The table that the edit names (the first that its pattern matches), as the current printer would print it, with
+// the settings in force: a report of its own draws the pages through the same printing layer.
+void TForm_PrintTable::SpeedButtonPreviewClick() {
+    if (RefuseWhilePrinting() || !report) return;
+    const QString table = FirstPlainFileMatching(tableDirectory + ui->EditTableName->text());
+    if (table.isEmpty()) return;
+    PreviewReportUi previewUi(*reportUi);
+    StructureReport previewReport(*settingsFile, session, previewUi, printFont);
+    previewReport.SetTableDirectory(tableDirectory);
+    PreviewWindow preview(
+        table, report->CurrentPrinter(),
+        [&previewReport, &table](std::unique_ptr<printing::Printer> printer) {
+            previewReport.SetPrinter(std::move(printer));
+            const bool drawn = previewReport.PrintTableStructure(table);
+            previewReport.SetPrinter(nullptr);  // it draws on the preview's device, which goes with the window
+            return drawn;
+        },
+        [this, &table] {
+            PrintTables({ListEntry{table, true}});
+        },
+        this);
+    if (preview.Draw()) preview.exec();
 }
 
 void TForm_PrintTable::SpeedButtonAboutClick() {

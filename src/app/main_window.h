@@ -63,6 +63,7 @@ class TForm_PrintTable : public QWidget {
     void FileListBox1Click();
     void FileListBox1DblClick();
     void SpeedButtonPrintClick();
+    void SpeedButtonPreviewClick();
     void SpeedButtonAboutClick();
     void SpeedButtonConfigClick();
     void SpeedButtonAddPasswordClick();
@@ -74,6 +75,8 @@ class TForm_PrintTable : public QWidget {
   private:
     void ConnectHandlers();
     void RestoreLastDirectory(const QString& directory);
+    void PrintTables(const std::vector<ListEntry>& entries);
+    bool RefuseWhilePrinting();
 
     std::unique_ptr<Ui::TForm_PrintTable> ui;
     ToolTipSwitch hintSwitch;

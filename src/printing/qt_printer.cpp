@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPrinterInfo>
@@ -36,14 +35,19 @@ bool EndsWithPdfTrailer(const QString& path) {
     return file.read(kTail).contains("%%EOF");
 }
 
+// The paper of the country, with a frame that a typical office printer cannot reach either.
+QPageLayout PdfPageLayout() {
+    const QMarginsF margins(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres);
+    return QPageLayout(LocalPaperSize(), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter(QString pdfFolder, QString cupsName)
     : folder(std::move(pdfFolder)),
       systemPrinterName(std::move(cupsName)),
       device(QPrinter::HighResolution),
-      pen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin),
-      brush(Qt::white) {
+      canvas(*this, painter, device) {
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setResolution(kResolution);
     device.setCreator(QStringLiteral("Quarvel 1.6"));
@@ -56,9 +60,7 @@ QtPrinter::~QtPrinter() {
 std::unique_ptr<QtPrinter> QtPrinter::PdfFolder(const QString& folder, EarlierFile earlier) {
     std::unique_ptr<QtPrinter> printer(new QtPrinter(folder, {}));
     printer->earlierFiles = earlier;
-    const QMarginsF margins(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres);
-    printer->device.setPageLayout(
-        QPageLayout(LocalPaperSize(), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+    printer->device.setPageLayout(PdfPageLayout());
     return printer;
 }
 
@@ -101,12 +103,7 @@ void QtPrinter::BeginDoc() {
         throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a job on %1"), Name());
     }
     pageNumber = 1;
-    font = QFont(QStringLiteral("Arial"), 10);
-    pen.setWidth(1);
-    brush = QBrush(Qt::white);
-    ApplyFont();
-    painter.setPen(pen);
-    painter.setBrush(brush);
+    canvas.Begin();
 }
 
 void QtPrinter::NewPage() {
@@ -190,67 +187,6 @@ int QtPrinter::PageHeight() const {
     return device.pageLayout().paintRectPixels(device.resolution()).height();
 }
 
-void QtPrinter::ApplyFont() {
-    if (painter.isActive()) painter.setFont(font);
-}
-
-void QtPrinter::SetFontName(const QString& name) {
-    font.setFamily(name);
-    ApplyFont();
-}
-
-void QtPrinter::SetFontSize(int points) {
-    font.setPointSize(points > 0 ? points : 1);
-    ApplyFont();
-}
-
-void QtPrinter::SetBold(bool bold) {
-    font.setBold(bold);
-    ApplyFont();
-}
-
-int QtPrinter::TextWidth(const QString& text) {
-    return QFontMetrics(font, &device).horizontalAdvance(text);
-}
-
-int QtPrinter::TextHeight(const QString&) {
-    return QFontMetrics(font, &device).height();
-}
-
-void QtPrinter::TextOut(int x, int y, const QString& text) {
-    RequireJob();
-    painter.drawText(QPoint(x, y + QFontMetrics(font, &device).ascent()), text);
-}
-
-void QtPrinter::Rectangle(int x1, int y1, int x2, int y2) {
-    RequireJob();
-    painter.setPen(pen);
-    painter.setBrush(brush);
-    painter.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
-}
-
-void QtPrinter::Line(int x1, int y1, int x2, int y2) {
-    RequireJob();
-    painter.setPen(pen);
-    painter.drawLine(x1, y1, x2, y2);
-}
-
-void QtPrinter::SetPenWidth(int width) {
-    pen.setWidth(width);
-}
-
-void QtPrinter::SetBrushColor(Rgb color) {
-    brush = QBrush(QColor(color.red, color.green, color.blue));
-}
-
-void QtPrinter::SetBrushStyle(BrushStyle style) {
-    brush.setStyle(style == BrushStyle::Solid ? Qt::SolidPattern : Qt::NoBrush);
-}
-
-void QtPrinter::SetTransparentTextBackground() {
-    if (painter.isActive()) painter.setBackgroundMode(Qt::TransparentMode);
-}
-
 QPageSize LocalPaperSize() {
     return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                                         : QPageSize::A4);
@@ -268,6 +204,15 @@ std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder, EarlierFi
     const QString name = DefaultSystemPrinterName();
     if (name.isEmpty()) return QtPrinter::PdfFolder(fallbackFolder, earlier);
     return QtPrinter::SystemPrinter(name);
+}
+
+std::unique_ptr<QPrinter> NewPreviewDevice(const Printer* printer) {
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setResolution(kResolution);
+    const auto* qtPrinter = dynamic_cast<const QtPrinter*>(printer);
+    device->setPageLayout(qtPrinter != nullptr ? qtPrinter->PageLayout() : PdfPageLayout());
+    return device;
 }
 
 }  // namespace printing

@@ -4,13 +4,13 @@
 // folder or handed to a system printer through CUPS. Drawing into a file first is what lets a job be
 // aborted without a trace: nothing leaves the machine or lands in the folder before EndDoc.
 
-#include <QFont>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "printing/painter_canvas.h"
 #include "printing/printer.h"
 
 class QTemporaryFile;
@@ -20,7 +20,7 @@ namespace printing {
 // What a PDF job does with an earlier file of its name: replace it, or keep it and take a free name beside it.
 enum class EarlierFile { Replace, Keep };
 
-class QtPrinter final : public Printer, public Canvas {
+class QtPrinter final : public Printer {
   public:
     // Jobs become PDF files in folder, each named after its document's file name with ".pdf" added.
     static std::unique_ptr<QtPrinter> PdfFolder(const QString& folder, EarlierFile earlier = EarlierFile::Replace);
@@ -33,6 +33,7 @@ class QtPrinter final : public Printer, public Canvas {
     // The folder of the PDF files; empty for a system printer.
     const QString& OutputFolder() const { return folder; }
     QPageSize::PageSizeId PaperSize() const { return device.pageLayout().pageSize().id(); }
+    QPageLayout PageLayout() const { return device.pageLayout(); }
 
     QString Name() const override;
     void SetTitle(const QString& title) override;
@@ -46,25 +47,11 @@ class QtPrinter final : public Printer, public Canvas {
     int PageNumber() const override { return pageNumber; }
     int PageWidth() const override;
     int PageHeight() const override;
-    Canvas& GetCanvas() override { return *this; }
+    Canvas& GetCanvas() override { return canvas; }
     QString DeliveredFile() const override { return deliveredFile; }
-
-    void SetFontName(const QString& name) override;
-    void SetFontSize(int points) override;
-    void SetBold(bool bold) override;
-    int TextWidth(const QString& text) override;
-    int TextHeight(const QString& text) override;
-    void TextOut(int x, int y, const QString& text) override;
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void Line(int x1, int y1, int x2, int y2) override;
-    void SetPenWidth(int width) override;
-    void SetBrushColor(Rgb color) override;
-    void SetBrushStyle(BrushStyle style) override;
-    void SetTransparentTextBackground() override;
 
   private:
     QtPrinter(QString pdfFolder, QString cupsName);
-    void ApplyFont();
     void RequireJob() const;
     void Deliver();
     QString ReplaceFile(const QString& target);
@@ -77,9 +64,7 @@ class QtPrinter final : public Printer, public Canvas {
     QString deliveredFile;
     QPrinter device;
     QPainter painter;
-    QFont font;
-    QPen pen;
-    QBrush brush;
+    PainterCanvas canvas;
     std::unique_ptr<QTemporaryFile> spoolFile;
     int pageNumber = 0;
 };
@@ -90,6 +75,11 @@ QPageSize LocalPaperSize();
 // The names of the system's printers, and the default one (empty when there is none).
 QStringList SystemPrinterNames();
 QString DefaultSystemPrinterName();
+
+// A device for a print preview of printer's jobs: the printer's page layout (for one that is not a QtPrinter, that
+// of PDF files) at the resolution its jobs are drawn in, so that the previewed pages are laid out as the printed
+// ones.
+std::unique_ptr<QPrinter> NewPreviewDevice(const Printer* printer);
 
 // The system's default printer; when the system has none, PDF files in fallbackFolder.
 std::unique_ptr<Printer> DefaultPrinter(const QString& fallbackFolder, EarlierFile earlier);

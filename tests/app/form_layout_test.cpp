@@ -44,11 +44,18 @@ TEST_P(MainWindowLayoutTest, ControlSitsWhereTheFormPutsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, MainWindowLayoutTest,
     testing::Values(
-        ControlCase{"SpeedButtonPrint", {382, 14, 92, 50}, "&Print Table(s)", "Print selected table(s)", true, "Alt+P"},
-        ControlCase{"SpeedButtonConfig", {382, 70, 92, 50}, "&Configure", "Configurations", true, "Alt+C"},
-        ControlCase{"SpeedButtonAddPassword", {382, 125, 92, 50}, "Pass&words", "Configurations", true, "Alt+W"},
-        ControlCase{"SpeedButtonAbout", {382, 181, 92, 50}, "&About", "", true, "Alt+A"},
-        ControlCase{"SpeedButtonEnde", {382, 236, 92, 50}, "&Exit", "Leave the program", true, "Alt+E"},
+        // Six buttons share the column that five shared in the original form, between 14 and 286.
+        ControlCase{"SpeedButtonPrint", {382, 14, 92, 44}, "&Print Table(s)", "Print selected table(s)", true, "Alt+P"},
+        ControlCase{"SpeedButtonPreview",
+                    {382, 60, 92, 44},
+                    "Pre&view",
+                    "Show the pages of the table before printing",
+                    true,
+                    "Alt+V"},
+        ControlCase{"SpeedButtonConfig", {382, 105, 92, 44}, "&Configure", "Configurations", true, "Alt+C"},
+        ControlCase{"SpeedButtonAddPassword", {382, 151, 92, 44}, "Pass&words", "Configurations", true, "Alt+W"},
+        ControlCase{"SpeedButtonAbout", {382, 196, 92, 44}, "&About", "", true, "Alt+A"},
+        ControlCase{"SpeedButtonEnde", {382, 242, 92, 44}, "&Exit", "Leave the program", true, "Alt+E"},
         ControlCase{"GroupBox1", {12, 7, 359, 278}, "", "", false, ""},
         ControlCase{"LabelTable", {15, 15, 140, 16}, "Table to print:", "", false, ""},
         ControlCase{"EditTableName", {15, 33, 150, 21}, "*.db;*.dbf", "Selected file", true, ""},

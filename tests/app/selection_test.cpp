@@ -22,6 +22,7 @@ class SelectionTest : public MainWindowFixture {
         window = OpenWindowOnTables();
         edit = Child<QLineEdit>(*window, "EditTableName");
         print = Child<QToolButton>(*window, "SpeedButtonPrint");
+        preview = Child<QToolButton>(*window, "SpeedButtonPreview");
         files = Child<FileListBox>(*window, "FileListBox1");
         directories = Child<DirectoryListBox>(*window, "DirectoryListBox1");
         drives = Child<DriveComboBox>(*window, "DriveComboBox1");
@@ -42,6 +43,7 @@ class SelectionTest : public MainWindowFixture {
     std::unique_ptr<TForm_PrintTable> window;
     QLineEdit* edit = nullptr;
     QToolButton* print = nullptr;
+    QToolButton* preview = nullptr;
     FileListBox* files = nullptr;
     DirectoryListBox* directories = nullptr;
     DriveComboBox* drives = nullptr;
@@ -58,6 +60,7 @@ class TypedNameTest : public SelectionTest, public testing::WithParamInterface<T
 TEST_P(TypedNameTest, PrintIsEnabledOnlyForAPlainFileThatMatches) {
     Type(QString::fromLatin1(GetParam().typed));
     EXPECT_EQ(print->isEnabled(), GetParam().printEnabled);
+    EXPECT_EQ(preview->isEnabled(), GetParam().printEnabled) << "Preview follows Print";
     if (GetParam().printEnabled) {
         EXPECT_EQ(window->TableDirectory(), tables + u'/');
     }

@@ -70,6 +70,7 @@ TEST_F(StartUpTest, OpensWithTheMaskInTheEditAndPrintDisabled) {
     EXPECT_EQ(window->size(), QSize(485, 308));
     EXPECT_EQ(Child<QLineEdit>(*window, "EditTableName")->text(), "*.db;*.dbf");
     EXPECT_FALSE(Child<QToolButton>(*window, "SpeedButtonPrint")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>(*window, "SpeedButtonPreview")->isEnabled());
     EXPECT_EQ(Child<DirectoryListBox>(*window, "DirectoryListBox1")->Directory(), tables);
     // The last directory moves the tree, not the drive box.
     EXPECT_EQ(Child<QComboBox>(*window, "DriveComboBox1")->currentText(),

@@ -22,14 +22,15 @@ class SamplePdfFixture : public ::testing::Test {
         report->SetTableDirectory(QStringLiteral(QUARVEL_EXAMPLES_DIR));
 
         auto probe = printing::QtPrinter::PdfFolder(out.path());
-        probe->SetFontName(font.name);
-        probe->SetFontSize(font.size);
+        printing::Canvas& canvas = probe->GetCanvas();
+        canvas.SetFontName(font.name);
+        canvas.SetFontSize(font.size);
         pageWidth = probe->PageWidth();
         pageHeight = probe->PageHeight();
         const HorizontalGeometry horizontal = ComputeHorizontalGeometry(pageWidth);
         left = horizontal.leftMargin;
         unit = horizontal.columnUnit;
-        row = probe->TextHeight(QStringLiteral("Dummy")) + 25;
+        row = canvas.TextHeight(QStringLiteral("Dummy")) + 25;
         listTop = (row / 3) * 2;
         pageOneListTop = listTop + 7 * row;
     }

@@ -1,0 +1,58 @@
+#include "printing/preview_printer.h"
+
+#include <QPrinter>
+
+namespace printing {
+
+PreviewPrinter::PreviewPrinter(QPrinter& previewDevice, QString printerName)
+    : device(previewDevice), name(std::move(printerName)), canvas(*this, painter, previewDevice) {}
+
+PreviewPrinter::~PreviewPrinter() {
+    Abort();
+}
+
+void PreviewPrinter::SetTitle(const QString& title) {
+    device.setDocName(title);
+}
+
+void PreviewPrinter::SetOrientation(Orientation orientation) {
+    device.setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+void PreviewPrinter::BeginDoc() {
+    if (Printing()) throw EPrinter("a job is already printing on " + name.toStdString());
+    if (!painter.begin(&device)) throw EPrinter("cannot start a preview of " + name.toStdString());
+    pageNumber = 1;
+    canvas.Begin();
+}
+
+void PreviewPrinter::NewPage() {
+    RequireJob();
+    if (!device.newPage()) throw EPrinter("cannot start a new page on " + name.toStdString());
+    ++pageNumber;
+}
+
+void PreviewPrinter::EndDoc() {
+    RequireJob();
+    painter.end();
+    pageNumber = 0;
+}
+
+void PreviewPrinter::Abort() noexcept {
+    if (painter.isActive()) painter.end();
+    pageNumber = 0;
+}
+
+int PreviewPrinter::PageWidth() const {
+    return device.pageLayout().paintRectPixels(device.resolution()).width();
+}
+
+int PreviewPrinter::PageHeight() const {
+    return device.pageLayout().paintRectPixels(device.resolution()).height();
+}
+
+void PreviewPrinter::RequireJob() const {
+    if (!Printing()) throw EPrinter("no job is printing on " + name.toStdString());
+}
+
+}  // namespace printing
