@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "printing/preview_printer.h"
 #include "printing/qt_printer.h"
 
 namespace {
@@ -154,6 +156,49 @@ TEST(QtPdfPrinter, MeasuresOnA300DpiDevice) {
     const int narrow = canvas.TextWidth(QStringLiteral("Dummy"));
     canvas.SetBold(true);
     EXPECT_GT(canvas.TextWidth(QStringLiteral("Dummy")), narrow);
+}
+
+// A preview is only worth showing when its pages are laid out as the printer's: the same page size and the same
+// text metrics, in both orientations.
+TEST(PreviewPrinter, MeasuresAsThePrinterItStandsFor) {
+    QTemporaryDir folder;
+    auto printer = printing::QtPrinter::PdfFolder(folder.path());
+    printer->Device().setPageSize(QPageSize(QPageSize::A5));
+    const std::unique_ptr<QPrinter> device = printing::NewPreviewDevice(printer.get());
+    printing::PreviewPrinter preview(*device, printer->Name());
+    for (const printing::Orientation orientation :
+         {printing::Orientation::Portrait, printing::Orientation::Landscape}) {
+        printer->SetOrientation(orientation);
+        preview.SetOrientation(orientation);
+        EXPECT_EQ(preview.PageWidth(), printer->PageWidth());
+        EXPECT_EQ(preview.PageHeight(), printer->PageHeight());
+    }
+    for (printing::Canvas* canvas : {&printer->GetCanvas(), &preview.GetCanvas()}) {
+        canvas->SetFontName(QStringLiteral("Liberation Serif"));
+        canvas->SetFontSize(13);
+        canvas->SetBold(true);
+    }
+    EXPECT_EQ(preview.GetCanvas().TextWidth(QStringLiteral("Index-state")),
+              printer->GetCanvas().TextWidth(QStringLiteral("Index-state")));
+    EXPECT_EQ(preview.GetCanvas().TextHeight(QStringLiteral("Dummy")),
+              printer->GetCanvas().TextHeight(QStringLiteral("Dummy")));
+}
+
+TEST(PreviewPrinter, CountsPagesAndDrawsOnlyInAJob) {
+    const std::unique_ptr<QPrinter> device = printing::NewPreviewDevice(nullptr);
+    // Outside a preview widget the device needs a file of its own to draw into.
+    QTemporaryDir folder;
+    device->setOutputFileName(folder.filePath(QStringLiteral("preview.pdf")));
+    printing::PreviewPrinter preview(*device, QStringLiteral("PDF files"));
+    EXPECT_THROW(preview.GetCanvas().TextOut(0, 0, QStringLiteral("x")), printing::EPrinter);
+    EXPECT_THROW(preview.NewPage(), printing::EPrinter);
+    preview.BeginDoc();
+    EXPECT_TRUE(preview.Printing());
+    preview.GetCanvas().TextOut(100, 100, QStringLiteral("Hello"));
+    preview.NewPage();
+    EXPECT_EQ(preview.PageNumber(), 2);
+    preview.EndDoc();
+    EXPECT_FALSE(preview.Printing());
 }
 
 TEST(QtSystemPrinter, UnknownPrinterIsAPrinterError) {
