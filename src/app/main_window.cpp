@@ -173,7 +173,7 @@ void TForm_PrintTable::RestoreLastDirectory(const QString& directory) {
     try {
         ui->DirectoryListBox1->SetDirectory(directory);
     } catch (const EDirectoryError& error) {
-        ShowUnhandledError(QString::fromStdString(error.what()));
+        ShowUnhandledError(QString::fromStdString(error.what()) + tr("\nThe home folder is shown instead."));
         try {
             ui->DirectoryListBox1->SetDirectory(QDir::homePath());
         } catch (const EDirectoryError&) {
