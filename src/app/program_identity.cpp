@@ -9,7 +9,8 @@ void SetProgramIdentity() {
     // title ("Quarvel V1.5") name it themselves.
     QApplication::setApplicationName(QStringLiteral("quarvel"));
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    // The icon of the installed desktop entry, in each size it comes in.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/app/images/quarvel-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
