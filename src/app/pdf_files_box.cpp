@@ -1,5 +1,6 @@
 #include "app/pdf_files_box.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -16,14 +17,15 @@ constexpr qsizetype kMostNamesShown = 12;
 
 QString FilesText(const QStringList& files, const QString& folder) {
     if (files.size() == 1) {
-        return QObject::tr("The report was saved as the PDF file %1 in the folder\n%2")
+        return QCoreApplication::translate("PdfFilesBox", "The report was saved as the PDF file %1 in the folder\n%2")
             .arg(QFileInfo(files.front()).fileName(), QDir::toNativeSeparators(folder));
     }
     QStringList names;
     for (const QString& file : files.first(std::min(files.size(), kMostNamesShown)))
         names << QFileInfo(file).fileName();
-    if (files.size() > kMostNamesShown) names << QObject::tr("and %1 more").arg(files.size() - kMostNamesShown);
-    return QObject::tr("The reports were saved as PDF files in the folder\n%1\n\n%2")
+    if (files.size() > kMostNamesShown)
+        names << QCoreApplication::translate("PdfFilesBox", "and %1 more").arg(files.size() - kMostNamesShown);
+    return QCoreApplication::translate("PdfFilesBox", "The reports were saved as PDF files in the folder\n%1\n\n%2")
         .arg(QDir::toNativeSeparators(folder), names.join(u'\n'));
 }
 
@@ -34,7 +36,8 @@ void ShowPdfFilesBox(QWidget* parent, const QStringList& files, const FolderOpen
     const QString folder = QFileInfo(files.front()).absolutePath();
     QMessageBox box(QMessageBox::Information, kApplicationTitle, FilesText(files, folder), QMessageBox::NoButton,
                     parent);
-    QPushButton* open = box.addButton(QObject::tr("&Open Folder"), QMessageBox::ActionRole);
+    QPushButton* open =
+        box.addButton(QCoreApplication::translate("PdfFilesBox", "&Open Folder"), QMessageBox::ActionRole);
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

@@ -116,7 +116,8 @@ std::unique_ptr<printing::QtPrinter> PrinterSetupForm::MakeChosenPrinter() const
         const QString typed = ui->EditPdfFolder->text().trimmed();
         const QString folder = QDir(typed).absolutePath();
         if (typed.isEmpty() || !QDir().mkpath(folder)) {
-            throw printing::EPrinter("cannot make the folder " + QDir::toNativeSeparators(folder).toStdString());
+            throw printing::EPrinter(
+                tr("cannot make the folder %1").arg(QDir::toNativeSeparators(folder)).toStdString());
         }
         printer = printing::QtPrinter::PdfFolder(folder, printing::EarlierFile::Keep);
     }

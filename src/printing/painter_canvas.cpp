@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "printing/printer_failure.h"
+
 namespace printing {
 
 PainterCanvas::PainterCanvas(const Printer& printer, QPainter& jobPainter, QPaintDevice& paintDevice)
@@ -22,7 +24,8 @@ void PainterCanvas::Begin() {
 }
 
 void PainterCanvas::RequireJob() const {
-    if (!painter.isActive()) throw EPrinter("no job is printing on " + owner.Name().toStdString());
+    if (!painter.isActive())
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "no job is printing on %1"), owner.Name());
 }
 
 void PainterCanvas::ApplyFont() {

@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include "printing/printer_failure.h"
+
 namespace printing {
 
 PreviewPrinter::PreviewPrinter(QPrinter& previewDevice, QString printerName)
@@ -20,15 +22,16 @@ void PreviewPrinter::SetOrientation(Orientation orientation) {
 }
 
 void PreviewPrinter::BeginDoc() {
-    if (Printing()) throw EPrinter("a job is already printing on " + name.toStdString());
-    if (!painter.begin(&device)) throw EPrinter("cannot start a preview of " + name.toStdString());
+    if (Printing()) throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "a job is already printing on %1"), name);
+    if (!painter.begin(&device))
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a preview of %1"), name);
     pageNumber = 1;
     canvas.Begin();
 }
 
 void PreviewPrinter::NewPage() {
     RequireJob();
-    if (!device.newPage()) throw EPrinter("cannot start a new page on " + name.toStdString());
+    if (!device.newPage()) throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a new page on %1"), name);
     ++pageNumber;
 }
 
@@ -52,7 +55,7 @@ int PreviewPrinter::PageHeight() const {
 }
 
 void PreviewPrinter::RequireJob() const {
-    if (!Printing()) throw EPrinter("no job is printing on " + name.toStdString());
+    if (!Printing()) throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "no job is printing on %1"), name);
 }
 
 }  // namespace printing

@@ -1,6 +1,5 @@
 #include "printing/qt_printer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <cstdio>
 
 #include "printing/cups_submit.h"
+#include "printing/printer_failure.h"
 
 namespace printing {
 namespace {
@@ -20,11 +20,6 @@ namespace {
 constexpr int kResolution = 300;
 // What a typical office printer cannot reach at the paper's edges; PDF pages get the same frame.
 constexpr double kPdfMarginMillimetres = 6.35;
-
-// A failure of the job, told in the user's language; text holds %1 for what failed.
-EPrinter Failure(const char* text, const QString& subject) {
-    return EPrinter(QCoreApplication::translate("QtPrinter", text).arg(subject).toStdString());
-}
 
 // Qt's PDF engine does not report a failed write (a full disk, a file size limit): the job still "ends".
 // A PDF written in full ends with its trailer.
@@ -66,7 +61,7 @@ std::unique_ptr<QtPrinter> QtPrinter::PdfFolder(const QString& folder, EarlierFi
 
 std::unique_ptr<QtPrinter> QtPrinter::SystemPrinter(const QString& name) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (info.isNull()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "there is no printer named %1"), name);
+    if (info.isNull()) throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "there is no printer named %1"), name);
     std::unique_ptr<QtPrinter> printer(new QtPrinter({}, name));
     // The printer's own paper and unprintable margins, from CUPS.
     const QPrinter native(info, QPrinter::HighResolution);
@@ -88,19 +83,20 @@ void QtPrinter::SetOrientation(Orientation orientation) {
 }
 
 void QtPrinter::BeginDoc() {
-    if (Printing()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "a job is already printing on %1"), Name());
+    if (Printing()) throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "a job is already printing on %1"), Name());
     const QString spoolFolder = systemPrinterName.isEmpty() ? folder : QDir::tempPath();
     // Beside its final place, so that finishing the job is a rename within one file system.
     spoolFile = std::make_unique<QTemporaryFile>(spoolFolder + QStringLiteral("/.quarvel-XXXXXX.pdf"));
     if (!spoolFile->open()) {
         spoolFile.reset();
-        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write in %1"), QDir::toNativeSeparators(spoolFolder));
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write in %1"),
+                             QDir::toNativeSeparators(spoolFolder));
     }
     spoolFile->close();
     device.setOutputFileName(spoolFile->fileName());
     if (!painter.begin(&device)) {
         spoolFile.reset();
-        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a job on %1"), Name());
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a job on %1"), Name());
     }
     pageNumber = 1;
     canvas.Begin();
@@ -108,7 +104,8 @@ void QtPrinter::BeginDoc() {
 
 void QtPrinter::NewPage() {
     RequireJob();
-    if (!device.newPage()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a new page on %1"), Name());
+    if (!device.newPage())
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot start a new page on %1"), Name());
     ++pageNumber;
 }
 
@@ -117,11 +114,12 @@ void QtPrinter::EndDoc() {
     deliveredFile.clear();
     if (!painter.end()) {
         spoolFile.reset();
-        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot finish the job on %1"), Name());
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot finish the job on %1"), Name());
     }
     if (!EndsWithPdfTrailer(spoolFile->fileName())) {
         spoolFile.reset();
-        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write the whole job for %1 (is the disk full?)"), Name());
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write the whole job for %1 (is the disk full?)"),
+                             Name());
     }
     pageNumber = 0;
     try {
@@ -151,7 +149,7 @@ void QtPrinter::Deliver() {
 // rename() replaces an older report of the same table in one step.
 QString QtPrinter::ReplaceFile(const QString& target) {
     if (std::rename(QFile::encodeName(spoolFile->fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write %1"), QDir::toNativeSeparators(target));
+        throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write %1"), QDir::toNativeSeparators(target));
     }
     return target;
 }
@@ -163,7 +161,8 @@ QString QtPrinter::MoveBeside(const QString& target, const QString& baseName) {
     QString candidate = target;
     for (int copy = 2; !QFile::rename(spoolFile->fileName(), candidate); ++copy) {
         if (!QFileInfo::exists(candidate) || copy > kMostCopies) {
-            throw EPrinter("cannot write " + Utf8(QDir::toNativeSeparators(candidate)));
+            throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "cannot write %1"),
+                                 QDir::toNativeSeparators(candidate));
         }
         candidate = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(baseName).arg(copy));
     }
@@ -177,7 +176,7 @@ void QtPrinter::Abort() noexcept {
 }
 
 void QtPrinter::RequireJob() const {
-    if (!Printing()) throw Failure(QT_TRANSLATE_NOOP("QtPrinter", "no job is printing on %1"), Name());
+    if (!Printing()) throw PrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "no job is printing on %1"), Name());
 }
 
 int QtPrinter::PageWidth() const {

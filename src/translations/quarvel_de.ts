@@ -279,6 +279,123 @@
     </message>
 </context>
 <context>
+    <name>PdfFilesBox</name>
+    <message>
+        <source>The report was saved as the PDF file %1 in the folder
+%2</source>
+        <translation>Der Bericht wurde als PDF-Datei %1 gespeichert, im Ordner
+%2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The reports were saved as PDF files in the folder
+%1
+
+%2</source>
+        <translation>Die Berichte wurden als PDF-Dateien gespeichert, im Ordner
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>&amp;Vorige</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächste</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Page</source>
+        <translation>Ganze &amp;Seite</translation>
+    </message>
+    <message>
+        <source>Page Wi&amp;dth</source>
+        <translation>Seiten&amp;breite</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Print the table on %1</source>
+        <translation>Die Tabelle auf %1 drucken</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSetupForm</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;System printer:</source>
+        <translation>&amp;Systemdrucker:</translation>
+    </message>
+    <message>
+        <source>PDF &amp;files in:</source>
+        <translation>PDF-&amp;Dateien in:</translation>
+    </message>
+    <message>
+        <source>One PDF file per table goes into this folder</source>
+        <translation>In diesen Ordner kommt je Tabelle eine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>D&amp;urchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>The orientation of the pages is chosen in the configuration.</source>
+        <translation>Die Ausrichtung der Seiten wird in der Konfiguration gewählt.</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Kein Drucker ist eingerichtet</translation>
+    </message>
+    <message>
+        <source>Folder of the PDF Files</source>
+        <translation>Ordner der PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Enter Password</source>
@@ -289,6 +406,12 @@
 Password:</source>
         <translation>Die Tabelle %1 ist geschützt.
 Passwort:</translation>
+    </message>
+    <message>
+        <source>Wrong password.
+</source>
+        <translation>Falsches Passwort.
+</translation>
     </message>
 </context>
 <context>
@@ -340,6 +463,10 @@ Passwort:</translation>
     <message>
         <source>no job is printing on %1</source>
         <translation>auf %1 wird kein Auftrag gedruckt</translation>
+    </message>
+    <message>
+        <source>cannot start a preview of %1</source>
+        <translation>für %1 kann keine Vorschau begonnen werden</translation>
     </message>
 </context>
 <context>
@@ -700,6 +827,47 @@ Passwort:</translation>
     <message>
         <source>Available drives and aliases</source>
         <translation>Verfügbare Laufwerke und Aliase</translation>
+    </message>
+    <message>
+        <source>Show the pages of the table before printing</source>
+        <translation>Die Seiten der Tabelle vor dem Drucken zeigen</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>
+The home folder is shown instead.</source>
+        <translation>
+Stattdessen wird der persönliche Ordner gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_QuarvlPW</name>
+    <message>
+        <source>a password that you removed</source>
+        <translation>ein Passwort, das Sie entfernt haben</translation>
+    </message>
+    <message>
+        <source>%1 passwords that you removed</source>
+        <translation>%1 Passwörter, die Sie entfernt haben</translation>
+    </message>
+    <message>
+        <source>No secret store can be reached, so Quarvel keeps this list only until it ends. The settings file still holds %1, in the clear, in its section [Passwords]; from there removed passwords come back at every start for as long as that section is there.</source>
+        <translation>Kein Schlüsselbund erreichbar, daher behält Quarvel diese Liste nur, bis es endet. Die Einstellungsdatei enthält noch %1 im Klartext, in ihrem Abschnitt [Passwords]; von dort kommen entfernte Passwörter bei jedem Start zurück, solange dieser Abschnitt da ist.</translation>
+    </message>
+    <message>
+        <source>Remove the section [Passwords] from %1? The passwords listed here then last only until Quarvel ends.</source>
+        <translation>Den Abschnitt [Passwords] aus %1 entfernen? Die hier aufgeführten Passwörter bleiben dann nur erhalten, bis Quarvel endet.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Section</source>
+        <translation>Abschnitt &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Section</source>
+        <translation>Abschnitt &amp;behalten</translation>
     </message>
 </context>
 <context>
