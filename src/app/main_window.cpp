@@ -263,6 +263,7 @@ void TForm_PrintTable::SpeedButtonPreviewClick() {
     if (table.isEmpty()) return;
     PreviewReportUi previewUi(*reportUi);
     StructureReport previewReport(*settingsFile, session, previewUi, printFont);
+    previewReport.ShareNoticesWith(*report);
     previewReport.SetTableDirectory(tableDirectory);
     PreviewWindow preview(
         table, report->CurrentPrinter(),

@@ -71,6 +71,10 @@ void StructureReport::SetPrinter(std::unique_ptr<printing::Printer> newPrinter) 
     printer = std::move(newPrinter);
 }
 
+void StructureReport::ShareNoticesWith(const StructureReport& other) {
+    settingsWriteFailureShown = other.settingsWriteFailureShown;
+}
+
 void StructureReport::SetDateSource(std::function<QDate()> source) {
     today = std::move(source);
 }
@@ -174,8 +178,8 @@ void StructureReport::WriteBack(const std::function<void()>& write) {
     try {
         write();
     } catch (const ESettingsWriteError& error) {
-        if (settingsWriteFailureShown) return;
-        settingsWriteFailureShown = true;
+        if (*settingsWriteFailureShown) return;
+        *settingsWriteFailureShown = true;
         ui.ShowError(QString::fromStdString(error.what()), {});
     }
 }

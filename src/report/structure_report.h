@@ -54,6 +54,10 @@ class StructureReport {
     // success.
     const QString& LastFailureDetail() const { return lastFailureDetail; }
 
+    // A report on the same screen as other (a preview beside the printing report) does not tell again what other
+    // has told: a settings file that cannot be written.
+    void ShareNoticesWith(const StructureReport& other);
+
     // Today's date for the footer; tests fix it.
     void SetDateSource(std::function<QDate()> today);
     // Who opens and analyses the tables (the engine unless a test says otherwise).
@@ -94,7 +98,8 @@ class StructureReport {
 
     ReportContext context;
     bool running = false;
-    bool settingsWriteFailureShown = false;
+    // Shared by the reports of one screen, so that the user is told once.
+    std::shared_ptr<bool> settingsWriteFailureShown = std::make_shared<bool>(false);
     QString lastFailureDetail;
 
     // Values of the current run.

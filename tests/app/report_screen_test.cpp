@@ -12,11 +12,13 @@
 #include "app/about_box.h"
 #include "app/directory_list_box.h"
 #include "app/file_list_box.h"
+#include "app/preview_window.h"
 #include "app/progress_popup.h"
 #include "app/qt_report_ui.h"
 #include "dbase_fixture_writer.h"
 #include "file_bytes.h"
 #include "main_window_fixture.h"
+#include "modal_answer.h"
 #include "modal_answerer.h"
 #include "printing/qt_printer.h"
 #include "scratch_home.h"
@@ -186,6 +188,16 @@ TEST_F(PrintToPdfTest, AnUnwritableSettingsFileIsShownOnceThenEveryTablePrints) 
                 .arg(home->Documents()));
         EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}),
                   QStringList({"SECOND.DBF.pdf", "TABLE.DBF.pdf"}));
+
+        // A preview runs a report of its own, which does not tell again.
+        bool previewed = false;
+        AnswerNextModal<PreviewWindow>([&previewed](PreviewWindow& preview) {
+            previewed = true;
+            preview.reject();
+        });
+        Child<QToolButton>(window, "SpeedButtonPreview")->click();
+        EXPECT_TRUE(previewed);
+        EXPECT_EQ(answerer.SeenTexts().size(), 2);
     }
 }
 

@@ -161,6 +161,26 @@ TEST(ReportRun, AnUnwritableSettingsFileIsShownOnceAndEveryTablePrints) {
     EXPECT_EQ(fixture.report->Context().FirstFieldNumber, 0) << "the options are the defaults all the same";
 }
 
+// A preview's report beside the printing one: the user is told once for both.
+TEST(ReportRun, AReportThatSharesTheNoticesOfAnotherDoesNotTellAgain) {
+    ReportFixture fixture(DescribeStringFields(2));
+    const std::string notAFolder = fixture.folder.filePath(QStringLiteral("not-a-folder")).toStdString();
+    testsupport::WriteFileBytes(notAFolder, {'x'});
+    fixture.settings = SettingsFile(notAFolder + "/QUARVL13.INI");
+    ASSERT_TRUE(fixture.Print(QStringLiteral("A.DB")));
+
+    RecordingUi otherUi;
+    StructureReport sharing(fixture.settings, fixture.session, otherUi, fixture.font);
+    StructureReport alone(fixture.settings, fixture.session, otherUi, fixture.font);
+    sharing.ShareNoticesWith(*fixture.report);
+    for (StructureReport* report : {&sharing, &alone}) {
+        report->SetTableEngine(std::make_unique<FakeTableEngine>(DescribeStringFields(2)));
+        report->SetPrinter(std::make_unique<printing::RecordingPrinter>(960, 990));
+        EXPECT_TRUE(report->PrintTableStructure(QStringLiteral("B.DB")));
+    }
+    EXPECT_EQ(otherUi.events.filter(QStringLiteral("ShowError:")).size(), 1) << "only the report that shares nothing";
+}
+
 // The engine knows why a damaged table cannot be opened: the box keeps its message and adds the reason.
 TEST(ReportRun, TheEnginesReasonIsTheDetailOfTheOpeningError) {
     ReportFixture fixture(DescribeStringFields(1));
