@@ -1,4 +1,5 @@
-// Fuzz target: a .DBF header with its field descriptors and level-7 field properties, and memo file headers.
+// Fuzz target: a .DBF header with its field descriptors (Visual FoxPro flags too) and level-7 field properties, and
+// memo file headers.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "engine/dbase/dbf_header.h"
 #include "engine/dbase/field_properties.h"
 #include "engine/dbase/field_types.h"
+#include "engine/dbase/foxpro_fields.h"
 #include "engine/dbase/language_drivers.h"
 #include "engine/dbase/memo_file.h"
 
@@ -20,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!header) return 0;
     for (std::size_t i = 0; i < header->fields.size(); ++i)
         DescribeField(header->fields[i], header->flavor, static_cast<std::uint16_t>(i + 1));
+    FieldFlagsOf(header->fields);
+    NullableWithoutNullFlags(header->fields);
     const auto driver = LanguageDriverFromId(header->languageDriverId);
     const int codePage = header->flavor == DbfFlavor::Level7 ? CodePageOfDriverName(header->languageDriverName)
                          : driver                            ? driver->codePage
