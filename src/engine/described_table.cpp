@@ -33,6 +33,8 @@ TableFacts FactsOf(const Table& table, const TableProperties& properties) {
     facts.uniDirectional = properties.uniDirectional != 0;
     facts.strictIntegrity = properties.strictIntegrity != 0;
     facts.databaseContainer = table.Description().databaseContainer;
+    facts.formatVersion = table.Description().formatVersion;
+    facts.lastUpdate = table.Description().lastUpdate;
     return facts;
 }
 
@@ -45,9 +47,16 @@ void ApplyCheck(const ValidityCheck& check, DescribedField& field) {
 }
 
 DescribedField FieldOf(const Field& field, const std::vector<FieldDescriptor>& descriptors,
-                       const std::vector<ValidityCheck>& checks, const std::vector<FieldFlags>& flags) {
+                       const std::vector<ValidityCheck>& checks, const TableDescription& description) {
     DescribedField described;
-    if (field.fieldNumber >= 1 && field.fieldNumber <= flags.size()) described.flags = flags[field.fieldNumber - 1];
+    const std::size_t position = field.fieldNumber - std::size_t{1};
+    if (position < description.fieldFlags.size()) described.flags = description.fieldFlags[position];
+    if (position < description.nativeFields.size()) {
+        const NativeField& native = description.nativeFields[position];
+        described.nativeType = native.type;
+        described.width = native.width;
+        described.decimals = native.decimals;
+    }
     described.number = field.fieldNumber;
     described.name = field.FieldName;
     described.type = field.FieldType;
@@ -111,7 +120,7 @@ DescribedTable Describe(const Table& table) {
     DescribedTable described;
     described.facts = FactsOf(table, properties);
     for (const Field& field : table.Fields())
-        described.fields.push_back(FieldOf(field, descriptors, checks, table.Description().fieldFlags));
+        described.fields.push_back(FieldOf(field, descriptors, checks, table.Description()));
     for (const IndexDef& definition : table.IndexDefs()) described.indexes.push_back(IndexOf(definition));
     described.warnings = table.Warnings();
     return described;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calendar.h"
 #include "engine/check_value.h"
 #include "engine/engine_records.h"
 #include "engine/table.h"
@@ -29,6 +30,8 @@ struct TableFacts {
     // Visual FoxPro: the database container (.DBC) the table belongs to, as its header names it; empty for a
     // free table and for other formats.
     std::string databaseContainer;
+    std::string formatVersion;  // "dBASE III", "FoxPro", "Paradox 5", ...
+    std::optional<CalendarDate> lastUpdate;
 };
 
 // A field that has a field object, with what its descriptor and validity checks say.
@@ -39,7 +42,7 @@ struct DescribedField {
     std::string typeName;  // "String", "Auto-Inc", ...
     std::uint16_t size = 0;
     FieldDescriptor descriptor;
-    // The field as its own format declares it; not known yet for either format.
+    // The field as its own format declares it (see NativeField); nothing when the engine does not know it.
     std::optional<std::string> nativeType;
     std::optional<std::uint16_t> width;
     std::optional<std::uint16_t> decimals;

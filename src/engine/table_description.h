@@ -4,9 +4,11 @@
 // The format readers (paradox/, dbase/) fill it; Table serves it through the engine's calls.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/calendar.h"
 #include "engine/engine_records.h"
 #include "engine/warning.h"
 
@@ -38,6 +40,13 @@ struct FieldFlags {
     std::uint8_t step = 0;        // autoIncrement: what each record adds
 };
 
+// A field as its own format declares it, for readers who know that format or move the table to another.
+struct NativeField {
+    std::string type;                       // dBASE: the type letter; Paradox: "alpha", "short", "bcd", ...
+    std::optional<std::uint16_t> width;     // where the type declares a length
+    std::optional<std::uint16_t> decimals;  // where the type declares digits after the point
+};
+
 struct TableDescription {
     TableProperties properties;
     std::uint32_t recordCount = 0;
@@ -47,12 +56,15 @@ struct TableDescription {
     std::vector<FieldDescriptor> descriptors;   // parallel to fieldNames
     std::vector<bool> keyFields;                // parallel: key field of the index the table is open on
     std::vector<FieldFlags> fieldFlags;         // parallel for dBASE and FoxPro tables; empty for Paradox
+    std::vector<NativeField> nativeFields;      // parallel
     std::vector<IndexDef> indexes;              // the engine's order: primary first
     std::vector<ValidityCheck> validityChecks;  // properties.validityCheckCount == size()
     std::vector<Warning> warnings;              // defects of companion files, stale files, etc.
     // Visual FoxPro: the database container (.DBC) the table belongs to, as its header names it; empty for a
     // free table and for other formats.
     std::string databaseContainer;
+    std::string formatVersion;               // "dBASE IV", "Visual FoxPro", "Paradox 7", ...
+    std::optional<CalendarDate> lastUpdate;  // as the header keeps it; nothing when it keeps none we can read
 };
 
 }  // namespace engine

@@ -64,9 +64,7 @@ Bytes BuildDbf(const DbfLayout& layout) {
 
     Bytes out(headerLength, 0);
     out[0] = layout.version;
-    out[1] = 126;  // 2026
-    out[2] = 1;
-    out[3] = 1;
+    std::copy(layout.lastUpdate.begin(), layout.lastUpdate.end(), out.begin() + 1);
     PutU32(out, 4, layout.recordCount);
     PutU16(out, 8, static_cast<unsigned>(headerLength));
     PutU16(out, 10, static_cast<unsigned>(recordLength));

@@ -3,6 +3,7 @@
 // Writes small dBASE files for tests: a .DBF header (any version, level-7 field properties included),
 // a production index (.MDX) with its tag headers, and memo file headers.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ struct DbfProperty {
 
 struct DbfLayout {
     std::uint8_t version = 0x03;
+    std::array<std::uint8_t, 3> lastUpdate = {126, 1, 1};  // years since 1900, month, day: 1 January 2026
     std::uint32_t recordCount = 0;
     std::vector<DbfFieldLayout> fields;
     std::uint8_t languageDriverId = 0;

@@ -36,6 +36,7 @@ struct HeaderSpec {
     std::uint8_t flags = 0;
     std::uint8_t firstIndexField = 0;
     std::uint16_t codePage = 0;
+    std::uint32_t updateTime = 0;
     std::vector<std::uint16_t> fieldNumbers;
     std::string sortOrderName;
     bool withIndexName = false;
@@ -104,6 +105,7 @@ std::vector<std::uint8_t> BuildHeader(const HeaderSpec& spec) {
         b.U16At(0x58, static_cast<std::uint16_t>(0x100 + spec.versionId));
         b.U16At(0x5A, static_cast<std::uint16_t>(0x100 + spec.versionId));
         b.U32At(0x5C, spec.checksum);
+        b.U32At(0x60, spec.updateTime);
         b.U16At(0x64, static_cast<std::uint16_t>(n + 1));
         b.U16At(0x6A, spec.codePage);
     }
@@ -158,6 +160,7 @@ std::vector<std::uint8_t> ParadoxTableHeader(const PxTable& table) {
     spec.fileType = table.keyFields > 0 ? 0 : 2;
     spec.fields = table.fields;
     spec.keyFieldCount = table.keyFields;
+    spec.updateTime = table.updateTime;
     spec.checksum = engine::paradox::PasswordChecksum(table.password);
     spec.auxPasswords = table.auxPasswords;
     if (!table.password.empty() && table.auxPasswords > 0) spec.cryptInfoSize = kAuxPasswordCryptInfoSize;

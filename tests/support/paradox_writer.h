@@ -47,6 +47,7 @@ struct PxTable {
     std::string sortOrderName = "ascii";  // version 4.x and later
     std::uint8_t sortOrder = 0;
     std::uint16_t codePage = 437;
+    std::uint32_t updateTime = 0;   // version 4.x and later: header bytes 0x60-0x63
     std::string password;           // empty: not protected
     std::uint8_t auxPasswords = 0;  // with a password, 256 bytes of crypt information follow the field names
     std::uint8_t changeCounter = 1;

@@ -13,6 +13,7 @@
 #include "engine/dbase/language_drivers.h"
 #include "engine/dbase/mdx_index.h"
 #include "engine/dbase/memo_file.h"
+#include "engine/dbase/native_facts.h"
 
 namespace engine::dbase {
 
@@ -42,6 +43,8 @@ class DbaseTableReader {
         ReadMemoBlockSize();
         if (header_.hasProductionIndex) ReadProductionIndex();
         if (header_.propertiesOffset != 0) ReadProperties();
+        description_.formatVersion = FormatVersionOf(header_, hasStructuralCdx_);
+        description_.lastUpdate = header_.lastUpdate;
         return std::move(description_);
     }
 
@@ -110,6 +113,7 @@ class DbaseTableReader {
             description_.fieldNames.push_back(std::move(name));
             description_.descriptors.push_back(descriptor);
             description_.keyFields.push_back(false);
+            description_.nativeFields.push_back(NativeFieldOf(field, header_.flavor));
         }
         description_.properties.logicalRecordSize = static_cast<std::uint16_t>(std::min(logicalSize, 0xFFFFu));
         description_.fieldFlags = FieldFlagsOf(header_.fields);
@@ -163,9 +167,10 @@ class DbaseTableReader {
         const bool foxPro = header_.flavor == DbfFlavor::FoxPro;
         if (const auto mdxPath = foxPro ? std::nullopt : files_.Companion(".MDX"))
             ReadIndexFile(*mdxPath, "production index", ParseMdx);
-        else if (const auto cdxPath = files_.Companion(".CDX"))
+        else if (const auto cdxPath = files_.Companion(".CDX")) {
+            hasStructuralCdx_ = true;
             ReadIndexFile(*cdxPath, "structural index", ParseCdx);
-        else
+        } else
             Warn(Warning::Kind::MissingFile, CompanionName(files_, foxPro ? ".CDX" : ".MDX"),
                  std::string(foxPro ? "the structural index" : "the production index") +
                      " is missing; the table's indexes are not listed");
@@ -240,6 +245,7 @@ class DbaseTableReader {
     TableDescription description_;
     int codePage_ = kDefaultCodePage;
     bool hasMemoFields_ = false;
+    bool hasStructuralCdx_ = false;
 };
 
 }  // namespace

@@ -150,7 +150,11 @@ Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
     header.flavor = *flavor;
 
     ByteReader in(bytes);
-    in.Skip(4);  // version, date of last update
+    in.Skip(1);  // version
+    const int year = 1900 + in.U8();
+    const int month = in.U8();
+    const int day = in.U8();
+    if (DayNumber(year, month, day)) header.lastUpdate = CalendarDate{year, month, day};
     header.recordCount = in.U32LE();
     header.headerLength = in.U16LE();
     header.recordLength = in.U16LE();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calendar.h"
 #include "engine/read_error.h"
 
 namespace engine::dbase {
@@ -39,6 +40,9 @@ struct DbfField {
 struct DbfHeader {
     std::uint8_t version = 0;
     DbfFlavor flavor = DbfFlavor::Dbase;
+    // Stored as years since 1900; some writers store the year modulo 100, which reads as 19xx. Nothing when the
+    // bytes make no date (zeros, a thirteenth month).
+    std::optional<CalendarDate> lastUpdate;
     std::uint32_t recordCount = 0;
     std::uint16_t headerLength = 0;
     std::uint16_t recordLength = 0;  // includes the deletion flag

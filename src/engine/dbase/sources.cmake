@@ -10,5 +10,6 @@ target_sources(quarvel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/language_drivers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdx_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memo_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/native_facts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verify.cpp
 )

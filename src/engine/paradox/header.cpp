@@ -154,6 +154,7 @@ Parsed<Header> ParseHeader(std::span<const std::uint8_t> bytes) {
     if (h.hasVersion4Block) {
         structure.Seek(0x5C);
         h.passwordChecksum = structure.U32LE();
+        h.updateTime = structure.U32LE();
         structure.Seek(0x6A);
         h.codePage = structure.U16LE();
         structure.Seek(kHeaderProbeSize);

@@ -47,7 +47,8 @@ struct Header {
     std::uint8_t auxPasswords = 0;
     std::uint8_t indexFlags = 0;  // secondary indexes: sort flags
     bool hasVersion4Block = false;
-    std::uint16_t codePage = 0;  // version 4.0 and later
+    std::uint16_t codePage = 0;    // version 4.0 and later
+    std::uint32_t updateTime = 0;  // version 4.0 and later: when the table was last changed (see native_facts.h)
 
     std::vector<FieldSpec> fields;
     std::vector<std::string> fieldNames;      // in the table's code page; tables and secondary indexes only

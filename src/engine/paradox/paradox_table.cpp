@@ -9,6 +9,7 @@
 #include "engine/paradox/header.h"
 #include "engine/paradox/index_files.h"
 #include "engine/paradox/language_drivers.h"
+#include "engine/paradox/native_facts.h"
 #include "engine/paradox/password_checksum.h"
 #include "engine/paradox/validity_file.h"
 
@@ -210,6 +211,7 @@ Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& sess
         description.descriptors.push_back(descriptor);
         description.fieldNames.push_back(ToUtf8(table.fieldNames[i], codePage));
         description.keyFields.push_back(i < keyFields);
+        description.nativeFields.push_back(NativeFieldOf(table.fields[i]));
     }
 
     if (keyFields > 0) {
@@ -229,6 +231,8 @@ Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& sess
     properties.passwordCount = table.passwordChecksum != 0 ? static_cast<std::uint16_t>(1 + table.auxPasswords) : 0;
     properties.blockSizeKB = table.blockSizeKB;
     description.recordCount = table.recordCount;
+    description.formatVersion = FormatVersionOf(table.versionId);
+    description.lastUpdate = LastUpdateOf(table);
     return description;
 }
 

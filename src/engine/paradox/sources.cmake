@@ -4,6 +4,7 @@ target_sources(quarvel_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/header.cpp
   ${CMAKE_CURRENT_LIST_DIR}/index_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language_drivers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/native_facts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paradox_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/password_checksum.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_value.cpp
