@@ -16,6 +16,7 @@ enum class OptionId {
     Settings,
     StopOnError,
     PasswordFile,
+    Recursive,
     Password,
     Help,
     Version
@@ -42,6 +43,7 @@ constexpr Option kOptions[] = {
     {OptionId::Settings, "", "--settings", Value::Required, Form::Print},
     {OptionId::StopOnError, "", "--stop-on-error", Value::None, Form::Print},
     {OptionId::PasswordFile, "", "--password-file", Value::Required, Form::Any},
+    {OptionId::Recursive, "-r", "--recursive", Value::None, Form::Any},
     // Only to say why it is refused: anything on the command line shows in the process list.
     {OptionId::Password, "", "--password", Value::OnlyAttached, Form::Any},
     {OptionId::Help, "-h", "--help", Value::None, Form::Any},
@@ -117,7 +119,8 @@ Scan ScanArguments(const std::vector<std::string>& args) {
 DescribeFormat FormatFrom(const std::optional<std::string>& value) {
     if (!value || *value == "json") return DescribeFormat::Json;
     if (*value == "text") return DescribeFormat::Text;
-    throw UsageError("unknown describe format '" + *value + "' (json or text)", true);
+    if (*value == "markdown") return DescribeFormat::Markdown;
+    throw UsageError("unknown describe format '" + *value + "' (json, text or markdown)", true);
 }
 
 void RefuseOtherForm(const GivenOption& given, bool describing) {
@@ -131,6 +134,7 @@ CommandLine Interpret(const Scan& scan, bool describing) {
     CommandLine result;
     std::string passwordFile;
     bool listPrinters = false;
+    bool recursive = false;
     bool toFolder = false;
     bool toPrinter = false;
     for (const GivenOption& given : scan.options) {
@@ -163,6 +167,9 @@ CommandLine Interpret(const Scan& scan, bool describing) {
             case OptionId::PasswordFile:
                 passwordFile = value;
                 break;
+            case OptionId::Recursive:
+                recursive = true;
+                break;
             case OptionId::Password:
                 throw UsageError("passwords are not taken on the command line; use --password-file FILE or the prompt",
                                  describing);
@@ -175,12 +182,14 @@ CommandLine Interpret(const Scan& scan, bool describing) {
         result.command = Command::Describe;
         result.describe.passwordFile = passwordFile;
         result.describe.tables = scan.tables;
+        result.describe.recursive = recursive;
     } else if (listPrinters) {
         return {.command = Command::ListPrinters};  // lists and ends: nothing else of the command line is used
     } else {
         result.command = Command::Print;
         result.print.passwordFile = passwordFile;
         result.print.tables = scan.tables;
+        result.print.recursive = recursive;
         if (toFolder && toPrinter) throw UsageError("-o and -P exclude each other: PDF files or a printer", false);
     }
     if (scan.tables.empty()) throw UsageError("no table given", describing);

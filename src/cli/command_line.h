@@ -1,9 +1,9 @@
 #pragma once
 
 // The command line of quarvel-print, every form of it:
-//   quarvel-print [-o DIR | -P NAME] [--settings FILE] [--password-file FILE] [--stop-on-error] TABLE...
+//   quarvel-print [-o DIR | -P NAME] [--settings FILE] [--password-file FILE] [--stop-on-error] [-r] TABLE...
 //   quarvel-print --list-printers
-//   quarvel-print --describe[=json|text] [--verify] [--password-file FILE] TABLE...
+//   quarvel-print --describe[=json|text|markdown] [--verify] [--password-file FILE] [-r] TABLE...
 //   quarvel-print [--describe] --help | --version
 // Both quarvel-print and its printing companion read their arguments with this one parser.
 
@@ -15,25 +15,27 @@ namespace cli {
 
 enum class Command { Print, ListPrinters, Describe, PrintHelp, DescribeHelp, Version };
 
-enum class DescribeFormat { Json, Text };
+enum class DescribeFormat { Json, Text, Markdown };
 
 // Every member has an initialiser, so that designated initialisers may leave any of them out.
 struct DescribeOptions {
     DescribeFormat format = DescribeFormat::Json;
-    std::string passwordFile{};  // empty: none
-    std::vector<std::string> tables{};
-    bool verify = false;  // read the records too (describing alone reads only headers)
+    std::string passwordFile{};         // empty: none
+    std::vector<std::string> tables{};  // files and folders
+    bool verify = false;                // read the records too (describing alone reads only headers)
+    bool recursive = false;             // a folder's sub-folders too
 
     bool operator==(const DescribeOptions&) const = default;
 };
 
 struct PrintOptions {
-    std::vector<std::string> tables{};
-    std::string outputFolder{};  // PDF files go here; empty: the current folder
-    std::string printerName{};   // a system printer instead of PDF files; empty: PDF files
-    std::string settingsFile{};  // empty: the usual settings file
-    std::string passwordFile{};  // empty: none
+    std::vector<std::string> tables{};  // files and folders
+    std::string outputFolder{};         // PDF files go here; empty: the current folder
+    std::string printerName{};          // a system printer instead of PDF files; empty: PDF files
+    std::string settingsFile{};         // empty: the usual settings file
+    std::string passwordFile{};         // empty: none
     bool stopOnError = false;
+    bool recursive = false;  // a folder's sub-folders too
 
     bool operator==(const PrintOptions&) const = default;
 };

@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "cli/describe_json.h"
+#include "cli/describe_markdown.h"
 #include "cli/describe_text.h"
 #include "cli/exit_status.h"
 #include "cli/password_input.h"
+#include "cli/table_arguments.h"
 #include "engine/described_table.h"
 #include "engine/errors.h"
 #include "engine/table.h"
@@ -39,9 +41,12 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
         session, [] { return passwords::ReadKeptPasswords(SettingsFile(SettingsFile::DefaultPath())); },
         std::move(askUser)));
 
+    const TableArguments arguments = ExpandTableArguments(options.tables, options.recursive);
+    for (const std::string& problem : arguments.problems) err << "quarvel-print: " << problem << "\n";
     std::vector<DescribeEntry> tables;
-    bool anyFailed = false;
-    for (const std::string& file : options.tables) {
+    bool anyFailed = !arguments.problems.empty();
+    for (const TableArgument& argument : arguments.tables) {
+        const std::string& file = argument.path;
         lastAnswer.reset();
         try {
             const auto table = engine::Table::Open(file, session, engine::OpenOptions{options.verify});
@@ -55,10 +60,17 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
         }
     }
 
-    if (options.format == DescribeFormat::Json)
-        WriteJson(tables, out);
-    else
-        WriteText(tables, out);
+    switch (options.format) {
+        case DescribeFormat::Json:
+            WriteJson(tables, out);
+            break;
+        case DescribeFormat::Text:
+            WriteText(tables, out);
+            break;
+        case DescribeFormat::Markdown:
+            WriteMarkdown(tables, out);
+            break;
+    }
     out.flush();
     // A description that never reached its reader (a full disk, a closed pipe) is no success.
     if (!out) {

@@ -11,9 +11,10 @@ namespace cli {
 void PrintTo(const CommandLine& c, std::ostream* os) {
     *os << "command " << static_cast<int>(c.command) << ", print {out '" << c.print.outputFolder << "', printer '"
         << c.print.printerName << "', settings '" << c.print.settingsFile << "', passwords '" << c.print.passwordFile
-        << "', stop " << c.print.stopOnError << ", " << c.print.tables.size() << " tables}, describe {format "
-        << static_cast<int>(c.describe.format) << ", passwords '" << c.describe.passwordFile << "', verify "
-        << c.describe.verify << ", " << c.describe.tables.size() << " tables}";
+        << "', stop " << c.print.stopOnError << ", recursive " << c.print.recursive << ", " << c.print.tables.size()
+        << " tables}, describe {format " << static_cast<int>(c.describe.format) << ", passwords '"
+        << c.describe.passwordFile << "', verify " << c.describe.verify << ", recursive " << c.describe.recursive
+        << ", " << c.describe.tables.size() << " tables}";
 }
 
 }  // namespace cli
@@ -81,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DescribeJsonIsTheDefault",
                   {"--describe", "--password-file=q", "--verify", "-", "x.db"},
                   Describing({.passwordFile = "q", .tables = {"-", "x.db"}, .verify = true})},
+        ParseCase{"FoldersWithTheirSubfoldersWhenPrinting",
+                  {"-r", "data", "-o", "out"},
+                  Printing({.tables = {"data"}, .outputFolder = "out", .recursive = true})},
+        ParseCase{"MarkdownOfFoldersWithTheirSubfolders",
+                  {"--recursive", "data", "--describe=markdown"},
+                  Describing({.format = DescribeFormat::Markdown, .tables = {"data"}, .recursive = true})},
         ParseCase{"Help", {"a.db", "-h"}, {.command = Command::PrintHelp}},
         ParseCase{"DescribeHelp", {"--help", "--describe=text"}, {.command = Command::DescribeHelp}},
         ParseCase{"HelpAnswersAWrongCommandLine",

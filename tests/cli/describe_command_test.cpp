@@ -59,7 +59,8 @@ TEST_P(DescribeGolden, MatchesTheGoldenFile) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, DescribeGolden,
                          ::testing::Values(std::make_pair(DescribeFormat::Json, "describe_golden.json"),
-                                           std::make_pair(DescribeFormat::Text, "describe_golden.txt")));
+                                           std::make_pair(DescribeFormat::Text, "describe_golden.txt"),
+                                           std::make_pair(DescribeFormat::Markdown, "describe_golden.md")));
 
 TEST(DescribeFailures, AnUnreadableTableIsReportedInItsPlaceNamedOnStandardErrorAndTheStatusIsOne) {
     ScratchDirectory dir;

@@ -20,7 +20,7 @@ class FailingBuffer : public std::streambuf {
 TEST(DescribeOutput, AFailedWriteIsAFailure) {
     testsupport::ScratchDirectory dir;
     const std::string table = testsupport::WriteParadoxTable(dir, "golden", clitest::GoldenTable());
-    for (const auto format : {cli::DescribeFormat::Json, cli::DescribeFormat::Text}) {
+    for (const auto format : {cli::DescribeFormat::Json, cli::DescribeFormat::Text, cli::DescribeFormat::Markdown}) {
         FailingBuffer buffer;
         std::ostream out(&buffer);
         std::ostringstream err;

@@ -1,0 +1,126 @@
+#include "cli/describe_markdown.h"
+
+#include <filesystem>
+#include <string>
+
+#include "cli/check_value_text.h"
+#include "cli/markdown_text.h"
+
+namespace cli {
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+enum class Align { Left, Right, Center };
+
+// Every block of the document (table, heading, paragraph) begins with the blank line that parts it from the one
+// before. Cells are written as they are: texts from the table pass through MarkdownText first.
+void WriteTable(const Row& headings, const std::vector<Align>& alignment, const std::vector<Row>& rows,
+                std::ostream& out) {
+    const auto writeRow = [&out](const Row& cells) {
+        for (const std::string& cell : cells) out << "| " << cell << " ";
+        out << "|\n";
+    };
+    out << "\n";
+    writeRow(headings);
+    for (const Align align : alignment)
+        out << (align == Align::Right ? "| ---: " : align == Align::Center ? "| :---: " : "| --- ");
+    out << "|\n";
+    for (const Row& row : rows) writeRow(row);
+}
+
+// As the printed information block says them.
+std::string CountText(std::size_t n) {
+    return n > 0 ? std::to_string(n) : "None";
+}
+
+std::string YesNo(bool flag) {
+    return flag ? "Yes" : "No";
+}
+
+std::string Mark(bool flag) {
+    return flag ? MarkdownText("*") : "";
+}
+
+void WriteInformation(const std::string& file, const engine::DescribedTable& table, std::ostream& out) {
+    const engine::TableFacts& f = table.facts;
+    const std::string driver = f.languageDriver ? MarkdownText(f.languageDriver->name) : "Unknown";
+    // The printed block's left column, then its right one.
+    WriteTable({"Information", "Value"}, {Align::Left, Align::Left},
+               {{"Name of table", MarkdownText(std::filesystem::path(file).filename().string())},
+                {"Type of table", MarkdownText(f.type)},
+                {"Language Driver", driver},
+                {"Used Fields", std::to_string(table.fields.size())},
+                {"Used Indexes", CountText(table.indexes.size())},
+                {"Used Passwords", CountText(f.passwordCount)},
+                {"Phy. Recordsize", std::to_string(f.physicalRecordSize) + " Bytes"},
+                {"Log. Recordsize", std::to_string(f.logicalRecordSize) + " Bytes"},
+                {"File Blocksize", std::to_string(f.blockSizeKB) + " KBytes"},
+                {"Primary Keysize", std::to_string(f.primaryKeySize) + " Bytes"},
+                {"Uni-directional", YesNo(f.uniDirectional)},
+                {"Strict integrity", YesNo(f.strictIntegrity)}},
+               out);
+    for (const auto& warning : table.warnings) out << "\n**Warning:** " << MarkdownText(warning.Text()) << "\n";
+}
+
+void WriteFields(const engine::DescribedTable& table, std::ostream& out) {
+    out << "\n### Fields\n";
+    std::vector<Row> rows;
+    for (const engine::DescribedField& field : table.fields) {
+        rows.push_back({std::to_string(field.number), MarkdownText(field.name), MarkdownText(field.typeName),
+                        std::to_string(field.size), MarkdownText(CheckValueText(field.minimum)),
+                        MarkdownText(CheckValueText(field.maximum)), MarkdownText(CheckValueText(field.defaultValue)),
+                        Mark(field.indexed)});
+    }
+    WriteTable(
+        {"No.", "Name", "Type", "Size", "Min.Val", "Max.Val", "Default", "Index"},
+        {Align::Right, Align::Left, Align::Left, Align::Right, Align::Left, Align::Left, Align::Left, Align::Center},
+        rows, out);
+}
+
+// The indexes as the printed report lists them: every tag of a dBASE or FoxPro table; of other tables the
+// secondary indexes, the primary one showing in the field list's index marks.
+void WriteIndexes(const engine::DescribedTable& table, std::ostream& out) {
+    out << "\n### Indexes\n";
+    const bool dbase = table.facts.type == "DBASE" || table.facts.type == "FOXPRO";
+    const auto& indexes = table.indexes;
+    const std::size_t first = !dbase && !indexes.empty() && indexes.front().primary ? 1 : 0;
+    if (indexes.size() <= first) {
+        out << "\nNone\n";
+        return;
+    }
+    std::vector<Row> rows;
+    for (std::size_t i = first; i < indexes.size(); ++i) {
+        const engine::DescribedIndex& index = indexes[i];
+        std::string keys = index.expression.empty() ? index.JoinedFields() : index.expression;
+        if (!index.filter.empty()) keys += " FOR " + index.filter;
+        rows.push_back({MarkdownText(index.name), MarkdownText(keys), Mark(dbase ? index.unique : index.maintained),
+                        Mark(dbase ? index.descending : !index.caseInsensitive)});
+    }
+    const std::vector<Align> alignment{Align::Left, Align::Left, Align::Center, Align::Center};
+    if (dbase)
+        WriteTable({"Indexes", "Used Field(s) or Expression", "Unique", "Desc."}, alignment, rows, out);
+    else
+        WriteTable({"Sec. Indexes", "Used Field(s)", "Maintained", "Cased"}, alignment, rows, out);
+}
+
+void WriteSection(const DescribeEntry& entry, std::ostream& out) {
+    out << "\n## " << MarkdownText(entry.file) << "\n";
+    if (!entry.table) {
+        out << "\n**Error:** " << MarkdownText(entry.error) << "\n";
+        return;
+    }
+    WriteInformation(entry.file, *entry.table, out);
+    WriteFields(*entry.table, out);
+    WriteIndexes(*entry.table, out);
+}
+
+}  // namespace
+
+void WriteMarkdown(const std::vector<DescribeEntry>& tables, std::ostream& out) {
+    out << "# Table structures\n";
+    for (const DescribeEntry& entry : tables) WriteSection(entry, out);
+}
+
+}  // namespace cli
