@@ -13,6 +13,7 @@
 #include "cli/console_report_ui.h"
 #include "cli/exit_status.h"
 #include "cli/password_input.h"
+#include "cli/table_arguments.h"
 #include "engine/session.h"
 #include "passwords/kept_passwords_prompt.h"
 #include "passwords/typed_password_prompt.h"
@@ -39,14 +40,35 @@ int WrittenOrFailed(std::FILE* output, std::FILE* errors) {
     return cli::kExitFailure;
 }
 
-std::unique_ptr<printing::Printer> ChoosePrinter(const cli::PrintOptions& options) {
-    if (!options.printerName.empty()) return printing::QtPrinter::SystemPrinter(FromCommandLine(options.printerName));
-    const QString folder =
-        QDir(options.outputFolder.empty() ? QStringLiteral(".") : FromCommandLine(options.outputFolder)).absolutePath();
+// Where a table's PDF file goes: the output folder, and below it the table's place among the folders given.
+QString PdfFolder(const cli::PrintOptions& options, const std::string& subfolder) {
+    const QDir output(options.outputFolder.empty() ? QStringLiteral(".") : FromCommandLine(options.outputFolder));
+    return subfolder.empty() ? output.absolutePath()
+                             : QDir::cleanPath(output.absoluteFilePath(FromCommandLine(subfolder)));
+}
+
+std::unique_ptr<printing::Printer> PdfPrinter(const QString& folder) {
     if (!QDir().mkpath(folder))
         throw printing::EPrinter(
             QCoreApplication::translate("quarvel-print", "cannot make the folder %1").arg(folder).toStdString());
     return printing::QtPrinter::PdfFolder(folder);
+}
+
+std::unique_ptr<printing::Printer> ChoosePrinter(const cli::PrintOptions& options) {
+    if (!options.printerName.empty()) return printing::QtPrinter::SystemPrinter(FromCommandLine(options.printerName));
+    return PdfPrinter(PdfFolder(options, {}));
+}
+
+// Points the report at the table's PDF folder; why it cannot, or nothing.
+QString PrintIntoFolder(StructureReport& report, QString& currentFolder, const QString& folder) {
+    if (folder == currentFolder) return {};
+    try {
+        report.SetPrinter(PdfPrinter(folder));
+    } catch (const printing::EPrinter& error) {
+        return QString::fromStdString(error.what());
+    }
+    currentFolder = folder;
+    return {};
 }
 
 // Why the table's report failed, as the user is told; empty when it was printed.
@@ -104,27 +126,37 @@ int RunPrintReports(const cli::PrintOptions& options, std::FILE* errors) {
         return cli::kExitFailure;
     }
 
+    const cli::TableArguments tables = cli::ExpandTableArguments(options.tables, options.recursive);
+    int status = cli::kExitSuccess;
+    for (const std::string& problem : tables.problems) {
+        Say(errors, QStringLiteral("quarvel-print: ") + FromCommandLine(problem));
+        status = cli::kExitFailure;
+    }
+    if (status != cli::kExitSuccess && options.stopOnError) return status;
+
     const bool showProgress = isatty(fileno(errors)) != 0;
     const bool toPdfFiles = options.printerName.empty();
-    QHash<QString, QString> pdfOwners;  // PDF file name -> the table it was printed for
-    const auto count = options.tables.size();
-    int status = cli::kExitSuccess;
+    QString pdfFolder = PdfFolder(options, {});
+    QHash<QString, QString> pdfOwners;  // PDF file -> the table it was printed for
+    const auto count = tables.tables.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const QString table = FromCommandLine(options.tables[i]);
+        const QString table = FromCommandLine(tables.tables[i].path);
         if (showProgress)
             Say(errors,
                 QCoreApplication::translate("quarvel-print", "[%1/%2] Printing %3").arg(i + 1).arg(count).arg(table));
         const QFileInfo info(table);
+        QString failure;
+        if (toPdfFiles) failure = PrintIntoFolder(report, pdfFolder, PdfFolder(options, tables.tables[i].subfolder));
+        const QString pdf = QDir(pdfFolder).filePath(info.fileName());
         // Two tables of one name in different folders would share one PDF; the second must not replace the first.
-        const auto owner = pdfOwners.constFind(info.fileName());
-        const QString failure =
-            toPdfFiles && owner != pdfOwners.constEnd() && owner.value() != table
-                ? QCoreApplication::translate("quarvel-print",
-                                              "its report would replace that of %1; print it with another -o")
-                      .arg(owner.value())
-                : PrintOne(report, ui, info);
+        const auto owner = pdfOwners.constFind(pdf);
+        if (failure.isEmpty() && toPdfFiles && owner != pdfOwners.constEnd() && owner.value() != table)
+            failure = QCoreApplication::translate("quarvel-print",
+                                                  "its report would replace that of %1; print it with another -o")
+                          .arg(owner.value());
+        if (failure.isEmpty()) failure = PrintOne(report, ui, info);
         if (failure.isEmpty()) {
-            pdfOwners.insert(info.fileName(), table);
+            pdfOwners.insert(pdf, table);
             continue;
         }
         Say(errors, QStringLiteral("quarvel-print: %1: %2").arg(table, failure));

@@ -100,4 +100,24 @@ TEST(PrintMode, ATableNeverReplacesTheReportOfAnotherOfTheSameName) {
     EXPECT_EQ(run.err.count(u'\n'), 1);
 }
 
+// Tables of one name from different folders each keep their report, in the structure of the folders given.
+TEST(PrintMode, FoldersKeepTheirStructureUnderTheOutputFolder) {
+    QTemporaryDir work;
+    const QDir root(work.path());
+    for (const char* folder : {"x/data", "y/data/deep", "empty"}) ASSERT_TRUE(root.mkpath(QString::fromLatin1(folder)));
+    ASSERT_TRUE(QFile::copy(Sample("CONTACTS.DBF"), root.filePath(QStringLiteral("x/data/CONTACTS.DBF"))));
+    ASSERT_TRUE(QFile::copy(Sample("CONTACTS.DBF"), root.filePath(QStringLiteral("y/data/contacts.dbf"))));
+    ASSERT_TRUE(QFile::copy(Sample("CONTACTS.DBF"), root.filePath(QStringLiteral("y/data/deep/CONTACTS.DBF"))));
+    const QString out = root.filePath(QStringLiteral("out"));
+    const ProgramRun run =
+        QuarvelPrint({QStringLiteral("-r"), QStringLiteral("-o"), out, root.filePath(QStringLiteral("x/data")),
+                      root.filePath(QStringLiteral("y/data")), root.filePath(QStringLiteral("empty"))});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, QStringLiteral("quarvel-print: %1: no Paradox or dBASE table in this folder or below\n")
+                           .arg(root.filePath(QStringLiteral("empty"))));
+    EXPECT_EQ(Pdfs(QDir(out).filePath(QStringLiteral("x/data"))), QStringList{QStringLiteral("CONTACTS.DBF.pdf")});
+    EXPECT_EQ(Pdfs(QDir(out).filePath(QStringLiteral("y/data"))), QStringList{QStringLiteral("contacts.dbf.pdf")});
+    EXPECT_EQ(Pdfs(QDir(out).filePath(QStringLiteral("y/data/deep"))), QStringList{QStringLiteral("CONTACTS.DBF.pdf")});
+}
+
 }  // namespace
