@@ -21,7 +21,7 @@ _quarvel_print() {
             ;;
         --describe)
             if $split; then
-                COMPREPLY=($(compgen -W 'json text' -- "$cur"))
+                COMPREPLY=($(compgen -W 'json text markdown' -- "$cur"))
                 return
             fi
             ;;
@@ -30,7 +30,7 @@ _quarvel_print() {
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-o --output -P --printer --list-printers --settings --password-file
-            --stop-on-error --describe --describe= --verify -h --help --version' -- "$cur"))
+            --stop-on-error -r --recursive --describe --describe= --verify -h --help --version' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return
     fi

@@ -48,6 +48,22 @@ std::size_t CellBorders(const std::string& row) {
     return borders;
 }
 
+// No raw HTML, and every row of a table has as many cells as its heading row.
+void ExpectTextNeverMarkup(const std::string& markdown) {
+    EXPECT_EQ(markdown.find('<'), std::string::npos) << markdown;
+    std::istringstream lines(markdown);
+    std::size_t headingBorders = 0;
+    bool inTable = false;
+    for (std::string line; std::getline(lines, line);) {
+        const bool row = line.starts_with("|");
+        if (row && !inTable) headingBorders = CellBorders(line);
+        if (row) {
+            EXPECT_EQ(CellBorders(line), headingBorders) << line;
+        }
+        inTable = row;
+    }
+}
+
 class DescribeFilesAndFolders : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -116,20 +132,26 @@ TEST(DescribeMarkdown, TableTextNeverBecomesMarkup) {
     EXPECT_NE(md.find("\n| 3 | &lt;b>Bold&lt;/b> | String | 5 |  |  |  |  |\n"), std::string::npos) << md;
     EXPECT_NE(md.find("\n| 4 | \\#1 | Small Integer | 0 |  |  |  |  |\n"), std::string::npos) << md;
     EXPECT_NE(md.find("\n| \\*Both\\* | C:\\\\TEMP\\\\;&lt;b>Bold&lt;/b> | \\* | \\* |\n"), std::string::npos) << md;
-    EXPECT_EQ(md.find('<'), std::string::npos) << md;
+    ExpectTextNeverMarkup(md);
+}
 
-    // Every row of a table has as many cells as its heading row.
-    std::istringstream lines(md);
-    std::size_t headingBorders = 0;
-    bool inTable = false;
-    for (std::string line; std::getline(lines, line);) {
-        const bool row = line.starts_with("|");
-        if (row && !inTable) headingBorders = CellBorders(line);
-        if (row) {
-            EXPECT_EQ(CellBorders(line), headingBorders) << line;
-        }
-        inTable = row;
+TEST(DescribeMarkdown, EveryCorpusTableIsWholeInTheDocumentOfItsFolder) {
+    const std::filesystem::path corpus(QUARVEL_CORPUS_DIR);
+    if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+    std::size_t tables = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+        const std::string extension = entry.path().extension().string();
+        for (const char* kind : {".db", ".DB", ".dbf", ".DBF"}) tables += entry.is_regular_file() && extension == kind;
     }
+    ScratchDirectory dir;
+    const std::string passwords = dir.Write("passwords.txt", {'1', '2', '3', '\n'});  // the corpus README's password
+    const DescribeRun run = Describe({.format = DescribeFormat::Markdown,
+                                      .passwordFile = passwords,
+                                      .tables = {corpus.string()},
+                                      .recursive = true});
+    EXPECT_EQ(Count(run.out, "\n## "), tables);
+    EXPECT_GT(tables, 200u);
+    ExpectTextNeverMarkup(run.out);
 }
 
 }  // namespace
