@@ -42,10 +42,12 @@ FolderEntries ListFolder(const fs::path& folder, std::error_code& error) {
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code ignored;  // an entry that vanished or cannot be looked at is neither
         const std::string name = it->path().filename().string();
-        if (IsTableName(name) && it->is_regular_file(ignored)) entries.tables.push_back(name);
-        // A linked folder is not followed: a link to a folder above would make the walk endless.
-        else if (it->is_directory(ignored) && !it->is_symlink(ignored))
+        if (IsTableName(name) && it->is_regular_file(ignored)) {
+            entries.tables.push_back(name);
+        } else if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+            // A linked folder is not followed: a link to a folder above would make the walk endless.
             entries.folders.push_back(name);
+        }
     }
     std::sort(entries.tables.begin(), entries.tables.end(), ByName);
     std::sort(entries.folders.begin(), entries.folders.end(), ByName);

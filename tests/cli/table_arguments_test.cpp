@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "cli/table_arguments.h"
@@ -116,5 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {"empty: no Paradox or dBASE table in this folder or below"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(TableArgumentsOfAFolderThatCannotBeRead, NameItWithTheReasonAndGoOn) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    testsupport::ScratchDirectory dir;
+    fs::create_directories(dir.File("data/closed"));
+    dir.Write("data/A.DB", {0});
+    dir.Write("data/closed/B.DB", {0});
+    fs::permissions(dir.File("data/closed"), fs::perms::none);
+    const cli::TableArguments expanded = cli::ExpandTableArguments({dir.File("data")}, true);
+    ASSERT_EQ(expanded.tables.size(), 1u);
+    EXPECT_EQ(expanded.tables.front().path, dir.File("data/A.DB"));
+    ASSERT_EQ(expanded.problems.size(), 1u);
+    EXPECT_TRUE(expanded.problems.front().starts_with(dir.File("data/closed") + ": cannot read the folder ("))
+        << expanded.problems.front();
+}
 
 }  // namespace
