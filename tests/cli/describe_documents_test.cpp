@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -141,7 +142,8 @@ TEST(DescribeMarkdown, EveryCorpusTableIsWholeInTheDocumentOfItsFolder) {
     std::size_t tables = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
         const std::string extension = entry.path().extension().string();
-        for (const char* kind : {".db", ".DB", ".dbf", ".DBF"}) tables += entry.is_regular_file() && extension == kind;
+        const bool table = extension == ".db" || extension == ".DB" || extension == ".dbf" || extension == ".DBF";
+        if (table && entry.is_regular_file()) ++tables;
     }
     ScratchDirectory dir;
     const std::string passwords = dir.Write("passwords.txt", {'1', '2', '3', '\n'});  // the corpus README's password
