@@ -16,6 +16,19 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
+// What a file that is not a regular one is, for the message that refuses it.
+const char* KindOfSpecialFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "a special file";
+}
+
+ReadError NotRegular(mode_t mode) {
+    return ReadError::Unreadable(std::string("is ") + KindOfSpecialFile(mode) + ", not a regular file");
+}
+
 class FileSource final : public ByteSource {
   public:
     FileSource(int descriptor, std::uint64_t size) : descriptor_(descriptor), size_(size) {}
@@ -50,15 +63,23 @@ class FileSource final : public ByteSource {
 }  // namespace
 
 Parsed<std::unique_ptr<ByteSource>> OpenFileSource(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return ReadError::Unreadable("cannot open the file (" + Reason(errno) + ")");
+    // Only a regular file has a size to read up to; opening a named pipe would wait for a writer, and
+    // opening a device may act on it. Such files are refused before they are opened.
     struct stat status {};
-    int statError = ::fstat(descriptor, &status) == 0 ? 0 : errno;
-    // Only a regular file has a size to read up to.
-    if (statError == 0 && !S_ISREG(status.st_mode)) statError = S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP;
-    if (statError != 0) {
+    if (::stat(path.c_str(), &status) != 0)
+        return ReadError::Unreadable("cannot open the file (" + Reason(errno) + ")");
+    if (!S_ISREG(status.st_mode)) return NotRegular(status.st_mode);
+    // Not waiting either when the name has been given to a pipe since: what was opened is looked at again.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return ReadError::Unreadable("cannot open the file (" + Reason(errno) + ")");
+    if (::fstat(descriptor, &status) != 0) {
+        const int statError = errno;
         ::close(descriptor);
         return ReadError::Unreadable("cannot read the file (" + Reason(statError) + ")");
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return NotRegular(status.st_mode);
     }
     return std::unique_ptr<ByteSource>(
         std::make_unique<FileSource>(descriptor, static_cast<std::uint64_t>(status.st_size)));

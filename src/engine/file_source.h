@@ -12,7 +12,7 @@
 namespace engine {
 
 // The file's size is taken when it is opened. An error (Unreadable) says "cannot open the file (reason)",
-// or "cannot read the file (reason)" for a file whose size cannot be known, such as a folder.
+// or, without opening it, what a file that is not a regular one is: "is a named pipe, not a regular file".
 Parsed<std::unique_ptr<ByteSource>> OpenFileSource(const std::string& path);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // cannot be opened is a warning beside the table, the table's own file an error naming it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -145,15 +146,19 @@ TEST(TableFiles, ATableThatCannotBeOpenedIsAnErrorNamingIt) {
     }
 }
 
-TEST(FileSource, FilesThatCannotBeReadGiveTheSystemsReason) {
+// A named pipe would keep open() waiting for a writer that never comes: it is refused without being opened.
+TEST(FileSource, FilesThatCannotBeReadGiveTheSystemsReasonOrWhatTheyAre) {
     ScratchDirectory dir;
+    const std::string pipe = dir.Path() + "/T.DBF";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string path;
         std::string detail;
     } cases[] = {
         {dir.Path() + "/absent.db", "cannot open the file (No such file or directory)"},
-        {dir.Path(), "cannot read the file (Is a directory)"},
-        {"/dev/null", "cannot read the file (Operation not supported)"},
+        {dir.Path(), "is a folder, not a regular file"},
+        {"/dev/null", "is a device, not a regular file"},
+        {pipe, "is a named pipe, not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
