@@ -1,10 +1,10 @@
 #include "engine/described_table.h"
 
 #include <charconv>
-#include <filesystem>
 
 #include "engine/errors.h"
 #include "engine/field_type_names.h"
+#include "engine/shown_path.h"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ void Require(EngineResult result, const Table& table, const std::string& what) {
     if (result == kEngineOk) return;
     char hex[8];
     const auto end = std::to_chars(hex, hex + sizeof hex, result, 16).ptr;
-    throw EDatabaseError(std::filesystem::path(table.Path()).filename().string() + ": " + what +
-                         " cannot be read (engine result 0x" + std::string(hex, end) + ")");
+    throw EDatabaseError(ShownFileName(table.Path()) + ": " + what + " cannot be read (engine result 0x" +
+                         std::string(hex, end) + ")");
 }
 
 TableFacts FactsOf(const Table& table, const TableProperties& properties) {

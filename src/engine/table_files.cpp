@@ -5,6 +5,7 @@
 #include "engine/ascii_case.h"
 #include "engine/file_source.h"
 #include "engine/folder_listings.h"
+#include "engine/shown_path.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ TableFiles::TableFiles(std::string tablePath, FolderListings& folders)
     : TableFiles(std::move(tablePath), folders, OpenFileSource) {}
 
 std::string TableFiles::FileName() const {
-    return fs::path(tablePath_).filename().string();
+    return ShownFileName(tablePath_);
 }
 
 const FolderIndex& TableFiles::Folder() const {

@@ -26,7 +26,7 @@ class TableFiles {
     TableFiles(std::string tablePath, FolderListings& folders);
 
     const std::string& TablePath() const { return tablePath_; }
-    // The table's file name without directory, for messages.
+    // The table's file name without directory, for messages: as shown (shown_path.h).
     std::string FileName() const;
 
     // The companion file beside the table with the same stem and the given extension (".PX", ".X01", ".MDX"),

@@ -14,6 +14,7 @@
 #include "engine/dbase/mdx_index.h"
 #include "engine/dbase/memo_file.h"
 #include "engine/dbase/native_facts.h"
+#include "engine/shown_path.h"
 
 namespace engine::dbase {
 
@@ -23,12 +24,8 @@ namespace {
 constexpr int kDefaultCodePage = 1252;
 constexpr std::uint32_t kKilobyte = 1024;
 
-std::string FileNameOf(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
 std::string CompanionName(const TableFiles& files, const std::string& extension) {
-    return std::filesystem::path(files.TablePath()).stem().string() + extension;
+    return ShownPath(std::filesystem::path(files.TablePath()).stem().native()) + extension;
 }
 
 class DbaseTableReader {
@@ -145,16 +142,14 @@ class DbaseTableReader {
             Warn(Warning::Kind::MissingFile, CompanionName(files_, extension), "the memo file is missing");
             return;
         }
-        const MemoFileKind kind = foxPro                    ? MemoFileKind::FoxPro
-                                  : header_.version == 0x83 ? MemoFileKind::DbaseIII
-                                                            : MemoFileKind::DbaseIV;
         const auto memoFile = files_.Open(*memoPath);
-        const auto blockSize = memoFile ? MemoBlockSize((*memoFile)->ReadAt(0, kMemoHeaderBytes), kind)
-                                        : Parsed<std::uint32_t>(memoFile.defect());
+        const auto blockSize =
+            memoFile ? MemoBlockSize((*memoFile)->ReadAt(0, kMemoHeaderBytes), MemoFileKindOf(header_.version))
+                     : Parsed<std::uint32_t>(memoFile.defect());
         if (!blockSize) {
-            description_.warnings.push_back(DamagedFileWarning(FileNameOf(*memoPath), blockSize.defect()));
+            description_.warnings.push_back(DamagedFileWarning(ShownFileName(*memoPath), blockSize.defect()));
         } else if (*blockSize == 0) {
-            Warn(Warning::Kind::Damaged, FileNameOf(*memoPath), "the memo file gives a block size of 0");
+            Warn(Warning::Kind::Damaged, ShownFileName(*memoPath), "the memo file gives a block size of 0");
         } else {
             // Whole kilobytes, rounded up: a 512-byte block must not read as "no memo file".
             description_.properties.blockSizeKB = static_cast<std::uint16_t>((*blockSize + kKilobyte - 1) / kKilobyte);
@@ -180,12 +175,12 @@ class DbaseTableReader {
     void ReadIndexFile(const std::string& path, const std::string& role, Tags (*parse)(const ByteSource&)) {
         const auto index = files_.Open(path);
         if (!index) {
-            description_.warnings.push_back(DamagedFileWarning(FileNameOf(path), index.defect()));
+            description_.warnings.push_back(DamagedFileWarning(ShownFileName(path), index.defect()));
             return;
         }
         const auto tags = parse(**index);
         if (!tags) {
-            Warn(Warning::Kind::Damaged, FileNameOf(path),
+            Warn(Warning::Kind::Damaged, ShownFileName(path),
                  "the " + role + " is damaged (" + tags.defect().detail + "); the table's indexes are not listed");
             return;
         }

@@ -132,6 +132,15 @@ bool LooksLikeDbf(std::span<const std::uint8_t> head) {
     return std::string_view("CNFDLMBGIO+@YTPVQW0").find(static_cast<char>(head[typeOffset])) != std::string_view::npos;
 }
 
+// dBASE II keeps no date there; a file of its version that LooksLikeDbf does not take is something else.
+bool StartsLikeDbf(std::span<const std::uint8_t> head) {
+    if (head.size() < 4) return false;
+    const auto flavor = FlavorOfVersion(head[0]);
+    const std::uint8_t month = head[2];
+    const std::uint8_t day = head[3];
+    return flavor && *flavor != DbfFlavor::DbaseII && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
 std::optional<std::uint16_t> DeclaredHeaderLength(std::span<const std::uint8_t> head) {
     if (head.size() < 10) return std::nullopt;
     return static_cast<std::uint16_t>(head[8] | (head[9] << 8));

@@ -67,6 +67,9 @@ bool IsVisualFoxPro(std::uint8_t version);
 
 // Cheap probe on the first bytes of a file; with 128 bytes it tells a table from a memo file.
 bool LooksLikeDbf(std::span<const std::uint8_t> head);
+// Looser: a table's version byte and a date of last update. Such a file is a damaged table rather than another
+// kind, and ParseDbfHeader names its defect.
+bool StartsLikeDbf(std::span<const std::uint8_t> head);
 
 // The header length stored in the first bytes, or nothing when they are too few.
 std::optional<std::uint16_t> DeclaredHeaderLength(std::span<const std::uint8_t> head);

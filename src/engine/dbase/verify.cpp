@@ -59,10 +59,7 @@ std::optional<std::uint64_t> MemoBlocks(TableFiles& files, const DbfHeader& head
     if (!memoPath) return std::nullopt;
     const auto memoFile = files.Open(*memoPath);
     if (!memoFile) return std::nullopt;
-    const MemoFileKind kind = foxPro                   ? MemoFileKind::FoxPro
-                              : header.version == 0x83 ? MemoFileKind::DbaseIII
-                                                       : MemoFileKind::DbaseIV;
-    const auto blockSize = MemoBlockSize((*memoFile)->ReadAt(0, kMemoHeaderBytes), kind);
+    const auto blockSize = MemoBlockSize((*memoFile)->ReadAt(0, kMemoHeaderBytes), MemoFileKindOf(header.version));
     if (!blockSize || *blockSize == 0) return std::nullopt;
     return ((*memoFile)->Size() + *blockSize - 1) / *blockSize;
 }

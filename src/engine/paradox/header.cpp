@@ -1,6 +1,8 @@
 #include "engine/paradox/header.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 #include "engine/byte_reader.h"
@@ -14,6 +16,9 @@ constexpr std::uint8_t kLastVersionId = 12;    // Paradox 7
 constexpr std::uint8_t kVersion4Id = 5;        // from here on: version 4 block, field numbers, sort order name
 constexpr std::uint8_t kLongTableNameId = 12;  // from here on the stored table name takes 261 bytes
 constexpr std::uint8_t kMaxBlockSizeKB = 32;
+// Paradox tables have at most 255 fields.
+constexpr std::int16_t kMaxFieldCount = 255;
+constexpr std::size_t kVersionOffset = 0x39;
 // Index trees and the primary index add block number, statistics and an unused word to every entry.
 constexpr std::uint16_t kIndexEntryOverhead = 6;
 // Longest language driver symbol we accept; real ones have at most 8 characters.
@@ -93,10 +98,34 @@ bool LooksLikeHeader(std::span<const std::uint8_t> head) {
     if (head.size() < kFixedHeaderSize) return false;
     const std::uint8_t fileType = head[0x04];
     const std::uint8_t blockSizeKB = head[0x05];
-    const std::uint8_t versionId = head[0x39];
+    const std::uint8_t versionId = head[kVersionOffset];
     const std::uint16_t headerSize = static_cast<std::uint16_t>(head[0x02] | (head[0x03] << 8));
     return fileType <= kCompositeIndexMaintained && blockSizeKB >= 1 && blockSizeKB <= kMaxBlockSizeKB &&
            versionId >= kFirstVersionId && versionId <= kLastVersionId && headerSize >= kFixedHeaderSize;
+}
+
+bool StartsLikeHeader(std::span<const std::uint8_t> head) {
+    if (head.size() < kFieldCountsEnd) return false;
+    ByteReader reader(head);
+    const std::uint16_t recordSize = reader.U16LE();
+    const std::uint16_t headerSize = reader.U16LE();
+    const std::uint8_t fileType = reader.U8();
+    const std::uint8_t blockSizeKB = reader.U8();
+    reader.Seek(0x21);
+    const auto fieldCount = static_cast<std::int16_t>(reader.U16LE());
+    const auto keyFieldCount = static_cast<std::int16_t>(reader.U16LE());
+    const bool versionKnown = head.size() <= kVersionOffset ||
+                              (head[kVersionOffset] >= kFirstVersionId && head[kVersionOffset] <= kLastVersionId);
+    const bool checks[] = {
+        recordSize != 0,
+        headerSize >= kFixedHeaderSize,
+        fileType <= kCompositeIndexMaintained,
+        blockSizeKB >= 1 && blockSizeKB <= kMaxBlockSizeKB,
+        fieldCount >= 1 && fieldCount <= kMaxFieldCount,
+        keyFieldCount >= 0 && keyFieldCount <= fieldCount,
+        versionKnown,
+    };
+    return std::count(std::begin(checks), std::end(checks), false) <= 1;
 }
 
 Parsed<Header> ParseHeader(std::span<const std::uint8_t> bytes) {

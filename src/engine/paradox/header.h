@@ -64,6 +64,13 @@ std::string VersionText(std::uint8_t versionId);
 
 // Cheap look at the fixed part: a known file type, version and block size. Needs kFixedHeaderSize bytes.
 bool LooksLikeHeader(std::span<const std::uint8_t> head);
+// Where the field counts end: a file shorter than this is too short to tell as a Paradox file.
+inline constexpr std::size_t kFieldCountsEnd = 0x25;
+
+// Looser: the fixed part, as far as the file reaches (at least to the field counts), fails at most one of the
+// checks LooksLikeHeader and ParseHeader make there. Such a file is a damaged Paradox file rather than another
+// kind, and ParseHeader names its defect.
+bool StartsLikeHeader(std::span<const std::uint8_t> head);
 
 // Parses a header from the first bytes of a file (at least its headerSize bytes when the file has them).
 // A header that is cut short, inconsistent or absurd gives the defect.

@@ -12,6 +12,7 @@
 #include "engine/paradox/native_facts.h"
 #include "engine/paradox/password_checksum.h"
 #include "engine/paradox/validity_file.h"
+#include "engine/shown_path.h"
 
 namespace engine::paradox {
 
@@ -20,10 +21,6 @@ namespace {
 // A .VAL file keeps its checks first: at most 255 of them, each with its lookup, three values of at most
 // 255 bytes and a picture of at most 255 bytes. Nothing after them is needed.
 constexpr std::size_t kMaxValidityChecksBytes = 0x35 + 255 * (0x1C + 80 + 4 * 255);
-
-std::string FileNameOf(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
 
 std::uint16_t ClampToU16(std::size_t value) {
     return static_cast<std::uint16_t>(std::min<std::size_t>(value, 0xFFFF));
@@ -34,7 +31,7 @@ std::optional<Header> ReadCompanionHeader(TableFiles& files, const std::string& 
     const auto file = files.Open(path);
     auto header = file ? ReadHeader(**file) : Parsed<Header>(file.defect());
     if (!header) {
-        description.warnings.push_back(DamagedFileWarning(FileNameOf(path), header.defect()));
+        description.warnings.push_back(DamagedFileWarning(ShownFileName(path), header.defect()));
         return std::nullopt;
     }
     return std::move(*header);
@@ -116,7 +113,7 @@ void ReadPrimaryIndex(TableFiles& files, const Header& table, TableDescription& 
     const auto index = ReadCompanionHeader(files, *path, description);
     if (!index) return;
     if (const auto mismatch = CheckPrimaryIndex(*index, table))
-        description.warnings.push_back(DamagedFileWarning(FileNameOf(*path), *mismatch));
+        description.warnings.push_back(DamagedFileWarning(ShownFileName(*path), *mismatch));
 }
 
 void ReadSecondaryIndexes(TableFiles& files, const Header& table, int codePage, TableDescription& description) {
@@ -125,7 +122,7 @@ void ReadSecondaryIndexes(TableFiles& files, const Header& table, int codePage, 
         if (!header) continue;
         const auto index = ReadSecondaryIndex(*header, table);
         if (!index) {
-            description.warnings.push_back(DamagedFileWarning(FileNameOf(path), index.defect()));
+            description.warnings.push_back(DamagedFileWarning(ShownFileName(path), index.defect()));
             continue;
         }
         description.indexes.push_back(SecondaryIndexDef(*index, description.fieldNames, codePage));
@@ -134,7 +131,7 @@ void ReadSecondaryIndexes(TableFiles& files, const Header& table, int codePage, 
         treeExtension[1] = treeExtension[1] == 'x' ? 'y' : 'Y';
         if (!files.Companion(treeExtension))
             description.warnings.push_back(
-                {Warning::Kind::MissingFile, FileNameOf(path), "its tree file (" + treeExtension + ") is missing"});
+                {Warning::Kind::MissingFile, ShownFileName(path), "its tree file (" + treeExtension + ") is missing"});
     }
 }
 
@@ -151,7 +148,7 @@ void CheckBlobFile(const TableFiles& files, const Header& table, TableDescriptio
 void ReadValidityChecks(TableFiles& files, const Header& table, int codePage, TableDescription& description) {
     const auto path = files.Companion(".VAL");
     if (!path) return;
-    const std::string name = FileNameOf(*path);
+    const std::string name = ShownFileName(*path);
     const auto file = files.Open(*path);
     if (!file) {
         description.warnings.push_back(DamagedFileWarning(name, file.defect()));

@@ -1,6 +1,5 @@
 #include "engine/paradox/verify.h"
 
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 #include "engine/paradox/field_types.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/password_checksum.h"
+#include "engine/shown_path.h"
 
 namespace engine::paradox {
 namespace {
@@ -103,8 +103,7 @@ void VerifyParadoxData(TableFiles& files, TableDescription& description) {
             blobFileSize = (*blobFile)->Size();
         } else {
             blobFileReadable = false;
-            description.warnings.push_back(
-                DamagedFileWarning(std::filesystem::path(*blobPath).filename().string(), blobFile.defect()));
+            description.warnings.push_back(DamagedFileWarning(ShownFileName(*blobPath), blobFile.defect()));
         }
     }
     BlobLocators blobs(header, blobFileSize);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -187,6 +188,10 @@ TEST_F(DbaseCorpus, ProductionIndexesAgreeWithTheReadme) {
 
 TEST_F(DbaseCorpus, MemoBlockSizesAgreeWithTheReadme) {
     static const std::regex shows(R"((dBASE III DBT|dBASE IV/5/7 DBT|FoxPro FPT).*, block (\d+))");
+    // The README read bytes 20-21 alone. JxBase's files leave them zero and keep 512 in bytes 4-7, and their
+    // first memo starts at byte 512 (dbase_memo_test compares every memo file with DBD::XBase).
+    const std::map<std::string, unsigned long> corrected = {{"jferard_JxBase/111.dbt", 512},
+                                                            {"jferard_JxBase/112.dbt", 512}};
     int checked = 0;
     for (const Row& row : ReadmeRows()) {
         std::smatch m;
@@ -197,7 +202,8 @@ TEST_F(DbaseCorpus, MemoBlockSizesAgreeWithTheReadme) {
                                                     : dbase::MemoFileKind::DbaseIV;
         const auto blockSize = dbase::MemoBlockSize(Prefix(kCorpus / row.file, dbase::kMemoHeaderBytes), kind);
         ASSERT_TRUE(blockSize) << blockSize.defect();
-        EXPECT_EQ(*blockSize, std::stoul(m[2]));
+        const auto correction = corrected.find(row.file);
+        EXPECT_EQ(*blockSize, correction != corrected.end() ? correction->second : std::stoul(m[2]));
         ++checked;
     }
     EXPECT_GT(checked, 40);

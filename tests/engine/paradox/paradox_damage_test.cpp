@@ -40,7 +40,8 @@ struct DamageCase {
 
 TEST(ParadoxDamagedHeader, EachDefectGivesAnErrorNamingFileAndDefect) {
     const std::vector<DamageCase> cases = {
-        {"cut to 40 bytes", [](Bytes& b) { b.resize(40); }, "broken.DB: not a Paradox or dBASE table"},
+        {"cut to 40 bytes", [](Bytes& b) { b.resize(40); },
+         "broken.DB: the file has 40 bytes, too few for a Paradox header"},
         {"cut inside the header", [](Bytes& b) { b.resize(1000); },
          "broken.DB: the file ends at byte 1000, inside its 2048-byte header"},
         {"no fields", [](Bytes& b) { PutU16(b, 0x21, 0); }, "broken.DB: field count 0 is out of range"},
@@ -56,7 +57,7 @@ TEST(ParadoxDamagedHeader, EachDefectGivesAnErrorNamingFileAndDefect) {
         {"record size off by one", [](Bytes& b) { PutU16(b, 0x00, 33); },
          "broken.DB: record size 33 does not match its fields (32 bytes)"},
         {"header size below the fixed part", [](Bytes& b) { PutU16(b, 0x02, 0x20); },
-         "broken.DB: not a Paradox or dBASE table"},
+         "broken.DB: header size 32 is smaller than the fixed header"},
         {"header ends inside the field names", [](Bytes& b) { PutU16(b, 0x02, kFirstNameOffset + 2); },
          "broken.DB: the name of field 1 runs past the header"},
         {"field names without terminator",
@@ -65,7 +66,7 @@ TEST(ParadoxDamagedHeader, EachDefectGivesAnErrorNamingFileAndDefect) {
         {"damaged sort order name",
          [](Bytes& b) { std::fill(b.begin() + kFirstNameOffset + 17, b.begin() + kFirstNameOffset + 17 + 6, 0x01); },
          "broken.DB: the field numbers or the sort order name after the field names are damaged"},
-        {"index file type", [](Bytes& b) { b[0x04] = 5; }, "broken.DB: not a Paradox or dBASE table"},
+        {"index file type", [](Bytes& b) { b[0x04] = 5; }, "broken.DB: is a Paradox index file, not a table"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -180,8 +181,8 @@ TEST(ParadoxDamagedHeader, TruncatedAndScrambledFilesGiveCleanResults) {
         SCOPED_TRACE("t.DB cut to " + std::to_string(cut));
         dir.Write("t.DB", Bytes(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(cut)));
         // Too short to be recognised at all, or a recognised header that ends early.
-        const std::string defect = cut < engine::paradox::kFixedHeaderSize ? "not a Paradox or dBASE table"
-                                                                           : HeaderCutDefect(cut, table.size());
+        const std::string defect = cut < engine::paradox::kFieldCountsEnd ? "not a Paradox or dBASE table"
+                                                                          : HeaderCutDefect(cut, table.size());
         EXPECT_EQ(OpenOrFail(tablePath).error, "t.DB: " + defect);
     }
     dir.Write("t.DB", table);
