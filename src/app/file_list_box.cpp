@@ -1,9 +1,8 @@
 #include "app/file_list_box.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 
+#include "app/plain_files.h"
 #include "app/wildcard_match.h"
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
@@ -35,9 +34,7 @@ std::vector<ListEntry> FileListBox::Entries() const {
 void FileListBox::Refill() {
     clear();
     if (!directory.isEmpty()) {
-        // QDir leaves out hidden and special files unless asked for them.
-        const QStringList names = QDir(directory).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QString& name : names) {
+        for (const QString& name : PlainFileNames(ShownPathOf(directory))) {
             if (MatchesMask(name, mask)) addItem(name);
         }
     }

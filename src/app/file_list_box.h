@@ -10,7 +10,7 @@
 class QLineEdit;
 
 // The plain files of one directory whose names match the mask, sorted by name; several can be selected.
-// Hidden files, directories and special files are left out.
+// Hidden files, directories and special files are left out. Names are shown names (plain_files.h).
 //
 // The linked edit follows the list: after each click or key that moves the current entry to another one,
 // it gets the current entry's name when that entry is selected, else the mask; whenever the list is

@@ -12,6 +12,7 @@
 #include "app/directory_error.h"
 #include "app/general_error_handler.h"
 #include "app/pdf_files_box.h"
+#include "app/plain_files.h"
 #include "app/preview_report_ui.h"
 #include "app/preview_window.h"
 #include "app/printer_setup_dialog.h"
@@ -44,13 +45,13 @@ QString AliasDirectory(const std::vector<std::string>& params) {
     return QString::fromStdString(params.front().substr(5));
 }
 
-// The first plain file (not hidden, no directory, no device) in the folder of pathPattern, in the order of
-// names, that matches its last part, in which "*" and "?" are wildcards; empty when none does.
+// The first plain file (not hidden, no directory, no device) in the folder of pathPattern (a shown path), in
+// the order of names, that matches its last part, in which "*" and "?" are wildcards; empty when none does.
 QString FirstPlainFileMatching(const QString& pathPattern) {
     const qsizetype slash = pathPattern.lastIndexOf(u'/');
     const QString pattern = pathPattern.mid(slash + 1);
     if (pattern.isEmpty()) return {};
-    const QStringList names = QDir(pathPattern.left(slash + 1)).entryList(QDir::Files);
+    const QStringList names = PlainFileNames(pathPattern.left(slash + 1));
     const auto match =
         std::find_if(names.begin(), names.end(), [&](const QString& name) { return MatchesWildcard(name, pattern); });
     return match == names.end() ? QString() : *match;
@@ -220,7 +221,7 @@ void TForm_PrintTable::EditTableNameChange() {
         ui->SpeedButtonPreview->setEnabled(false);
         return;
     }
-    tableDirectory = ui->DirectoryListBox1->Directory();
+    tableDirectory = ShownPathOf(ui->DirectoryListBox1->Directory());
     if (!tableDirectory.endsWith(u'/')) tableDirectory += u'/';
     const bool namesATable = !FirstPlainFileMatching(tableDirectory + text).isEmpty();
     ui->SpeedButtonPrint->setEnabled(namesATable);

@@ -51,7 +51,8 @@ class TForm_PrintTable : public QWidget {
     // How the box after a Print command opens the folder of the PDF files; tests look instead.
     void SetFolderOpener(FolderOpener opener);
 
-    // The directory of the listed files, ending in "/"; the report opens its tables there.
+    // The directory of the listed files, ending in "/", as a shown path (plain_files.h); the report opens its
+    // tables there.
     const QString& TableDirectory() const { return tableDirectory; }
     const PrintFont& GetPrintFont() const { return printFont; }
     const std::vector<std::string>& AliasNames() const { return aliasNames; }

@@ -10,6 +10,7 @@
 #include "cli/table_arguments.h"
 #include "engine/described_table.h"
 #include "engine/errors.h"
+#include "engine/shown_path.h"
 #include "engine/table.h"
 #include "passwords/kept_passwords_prompt.h"
 #include "settings/settings_file.h"
@@ -48,14 +49,16 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
     for (const TableArgument& argument : arguments.tables) {
         const std::string& file = argument.path;
         lastAnswer.reset();
+        const std::string shown = engine::ShownPath(file);
+        const bool escaped = shown != file;
         try {
             const auto table = engine::Table::Open(file, session, engine::OpenOptions{options.verify});
-            tables.push_back({file, engine::Describe(*table), {}});
+            tables.push_back({shown, engine::Describe(*table), {}, escaped});
             if (lastAnswer) session.AddPassword(*lastAnswer);
         } catch (const engine::EDatabaseError& error) {
-            tables.push_back({file, std::nullopt, error.what()});
+            tables.push_back({shown, std::nullopt, error.what(), escaped});
             // Also on standard error, where a person at the terminal looks for failures, as when printing.
-            err << "quarvel-print: " << file << ": " << error.what() << "\n";
+            err << "quarvel-print: " << shown << ": " << error.what() << "\n";
             anyFailed = true;
         }
     }

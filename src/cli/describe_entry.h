@@ -10,9 +10,10 @@
 namespace cli {
 
 struct DescribeEntry {
-    std::string file;                             // as given on the command line
+    std::string file;                             // as given on the command line, shown (engine/shown_path.h)
     std::optional<engine::DescribedTable> table;  // empty when the table could not be read
     std::string error;                            // why it could not be read
+    bool fileNameEscaped = false;                 // the name given is not UTF-8: file shows it with escapes
 };
 
 }  // namespace cli

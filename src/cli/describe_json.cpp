@@ -114,6 +114,7 @@ std::string ObjectArray(const std::vector<T>& items, F toJson) {
 void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     ObjectWriter object(out, 2);
     object.Member("file", Quoted(entry.file));
+    if (entry.fileNameEscaped) object.Member("fileNameEscaped", "true");
     if (!entry.table) {
         object.Member("error", Quoted(entry.error));
         object.End();

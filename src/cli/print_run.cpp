@@ -15,6 +15,7 @@
 #include "cli/password_input.h"
 #include "cli/table_arguments.h"
 #include "engine/session.h"
+#include "engine/shown_path.h"
 #include "passwords/kept_passwords_prompt.h"
 #include "passwords/typed_password_prompt.h"
 #include "printing/qt_printer.h"
@@ -26,6 +27,11 @@ namespace {
 // File names and printer names arrive as the command line's bytes.
 QString FromCommandLine(const std::string& argument) {
     return QFile::decodeName(QByteArray::fromStdString(argument));
+}
+
+// A table's path as the report takes it: shown, so that a name that is not UTF-8 still leads to its file.
+QString TablePath(const std::string& argument) {
+    return QString::fromStdString(engine::ShownPath(argument));
 }
 
 void Say(std::FILE* stream, const QString& line) {
@@ -140,7 +146,7 @@ int RunPrintReports(const cli::PrintOptions& options, std::FILE* errors) {
     QHash<QString, QString> pdfOwners;  // PDF file -> the table it was printed for
     const auto count = tables.tables.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const QString table = FromCommandLine(tables.tables[i].path);
+        const QString table = TablePath(tables.tables[i].path);
         if (showProgress)
             Say(errors,
                 QCoreApplication::translate("quarvel-print", "[%1/%2] Printing %3").arg(i + 1).arg(count).arg(table));

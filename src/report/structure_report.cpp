@@ -1,12 +1,12 @@
 #include "report/structure_report.h"
 
-#include <QFile>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "engine/described_table.h"
 #include "engine/errors.h"
+#include "engine/shown_path.h"
 #include "engine/table.h"
 #include "report/field_texts.h"
 #include "report/print_options.h"
@@ -100,7 +100,7 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     try {
         CloseTable();
         const QString path = context.TableDirectory + fileName;
-        context.TablePrn = tableEngine->Open(QFile::encodeName(path).toStdString(), session);
+        context.TablePrn = tableEngine->Open(engine::PathBytes(path.toStdString()), session);
         // The table must answer the engine's first calls before a job starts; what they give is read again,
         // with everything else, when the report builds the table's description.
         engine::TableProperties properties;

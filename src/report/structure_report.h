@@ -35,7 +35,8 @@ class StructureReport {
     StructureReport(const StructureReport&) = delete;
     StructureReport& operator=(const StructureReport&) = delete;
 
-    // The folder of the tables; PrintTableStructure's file names are taken from it.
+    // The folder of the tables; PrintTableStructure's file names are taken from it. Both are shown paths
+    // (engine/shown_path.h): a name that is not UTF-8 has its bytes escaped, and is opened by those bytes.
     void SetTableDirectory(const QString& directory);
     const QString& TableDirectory() const { return context.TableDirectory; }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
+#include <fstream>
 
 #include "app/about_box.h"
 #include "app/directory_list_box.h"
@@ -231,6 +233,41 @@ TEST_F(PrintToPdfTest, ThePdfFilesAreNamedWithTheirFolderAndNeverReplaceEachOthe
     EXPECT_EQ(buttons, QStringList({"&Open Folder", "OK"}));
     EXPECT_EQ(answerer.Seen()[1].defaultButton, "OK");
     EXPECT_EQ(opened, QStringList({home->Documents()}));
+}
+
+// A name that is not UTF-8 (Latin-1 "K\xfcche.dbf", as old media leave them) is listed with its byte escaped,
+// and printed from its real file to a PDF file of a UTF-8 name. A named pipe beside it is not listed.
+TEST_F(PrintToPdfTest, ATableNamedInLatin1IsListedEscapedAndPrinted) {
+    const std::string folder = QFile::encodeName(others).toStdString();
+    {
+        testsupport::DbfLayout table;
+        table.fields = {{"NAME", 'C', 20}};
+        const std::vector<std::uint8_t> bytes = testsupport::BuildDbf(table);
+        std::ofstream out(folder +
+                              "/K\xFC"
+                              "che.dbf",
+                          std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out);
+    }
+    ASSERT_EQ(::mkfifo((folder + "/PIPE.DBF").c_str(), 0600), 0);
+    WriteSettings(QStringLiteral("[System]\nLastDirectory=%1\n").arg(others));
+    TForm_PrintTable window;
+    TForm_NexoMsg popup(&window);
+    window.StartReport(popup);
+    window.show();
+    auto* files = Child<FileListBox>(window, "FileListBox1");
+    const QString shown = QStringLiteral("K\\xFCche.dbf");
+    ASSERT_EQ(EntryTexts(*files), QStringList({shown, "OTHER.DB", "TABLE.DBF"}));
+    ClickEntry(*files, shown);
+
+    ModalAnswerer answerer({QStringLiteral("OK")});
+    Child<QToolButton>(window, "SpeedButtonPrint")->click();
+
+    EXPECT_EQ(answerer.SeenTexts(), QStringList({QStringLiteral("The report was saved as the PDF file %1.pdf in the "
+                                                                "folder\n%2")
+                                                     .arg(shown, home->Documents())}));
+    EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}), QStringList({shown + ".pdf"}));
 }
 
 }  // namespace

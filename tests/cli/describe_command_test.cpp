@@ -154,4 +154,44 @@ TEST(DescribeCorpus, EveryParadoxTableOfTheCorpusIsDescribed) {
     EXPECT_GT(described, 60u);
 }
 
+// A Latin-1 name (as old media and archives leave them): the table is opened by its bytes, and every output
+// shows the name with the byte escaped, the JSON saying so; nothing that is not UTF-8 is written.
+TEST(DescribeFileNames, ANameThatIsNotUtf8IsShownEscapedAndTheTableOpenedByItsBytes) {
+    ScratchDirectory dir;
+    testsupport::PxTable spec;
+    spec.fields = {{"Name", 0x01, 10}};
+    const std::string table = testsupport::WriteParadoxTable(dir, std::string("K\xFC") + "che", spec);
+    const std::string missing = dir.Path() + "/Gr\xF6\xDF" + "e.db";
+    const auto isAscii = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+
+    const DescribeRun json = Describe({DescribeFormat::Json, "", {table, missing}});
+    EXPECT_EQ(json.status, 1);
+    const std::string out = ReplaceAll(json.out, dir.Path(), "<dir>");
+    EXPECT_TRUE(
+        out.starts_with("[\n  {\n    \"file\": \"<dir>/K\\\\xFCche.DB\",\n    \"fileNameEscaped\": true,\n    "
+                        "\"tableType\": \"PARADOX\","))
+        << out;
+    EXPECT_NE(
+        out.find("{\n    \"file\": \"<dir>/Gr\\\\xF6\\\\xDFe.db\",\n    \"fileNameEscaped\": true,\n    \"error\": "
+                 "\"Gr\\\\xF6\\\\xDFe.db: cannot open the file (No such file or directory)\""),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(
+        ReplaceAll(json.err, dir.Path(), "<dir>"),
+        "quarvel-print: <dir>/Gr\\xF6\\xDFe.db: Gr\\xF6\\xDFe.db: cannot open the file (No such file or directory)\n");
+    EXPECT_TRUE(isAscii(json.out) && isAscii(json.err));
+
+    const DescribeRun text = Describe({DescribeFormat::Text, "", {table}});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_TRUE(ReplaceAll(text.out, dir.Path(), "<dir>").starts_with("Table: <dir>/K\\xFCche.DB\n")) << text.out;
+    EXPECT_TRUE(isAscii(text.out));
+
+    // A UTF-8 name is shown as it is, without the flag.
+    const std::string utf8 = testsupport::WriteParadoxTable(dir, "K\u00FCche", spec);
+    const DescribeRun plain = Describe({DescribeFormat::Json, "", {utf8}});
+    EXPECT_NE(plain.out.find("\"file\": \"" + utf8 + "\",\n    \"tableType\""), std::string::npos) << plain.out;
+}
+
 }  // namespace

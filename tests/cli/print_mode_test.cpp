@@ -2,11 +2,14 @@
 // PDF per table, names each failure with its table and ends with status 1 when any failed.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <string>
 
 #include "program_run.h"
 
@@ -118,6 +121,24 @@ TEST(PrintMode, FoldersKeepTheirStructureUnderTheOutputFolder) {
     EXPECT_EQ(Pdfs(QDir(out).filePath(QStringLiteral("x/data"))), QStringList{QStringLiteral("CONTACTS.DBF.pdf")});
     EXPECT_EQ(Pdfs(QDir(out).filePath(QStringLiteral("y/data"))), QStringList{QStringLiteral("contacts.dbf.pdf")});
     EXPECT_EQ(Pdfs(QDir(out).filePath(QStringLiteral("y/data/deep"))), QStringList{QStringLiteral("CONTACTS.DBF.pdf")});
+}
+
+// A named pipe is refused at once with what it is; a table whose name is not UTF-8 (Latin-1 "K\xfcche.dbf") is
+// printed to a PDF file of its shown name. The shell passes the Latin-1 byte, which a QString cannot carry.
+TEST(PrintMode, APipeIsRefusedAndATableNamedInLatin1Prints) {
+    QTemporaryDir here;
+    const std::string folder = QFile::encodeName(here.path()).toStdString();
+    ASSERT_TRUE(QFile::copy(Sample("CONTACTS.DBF"), here.filePath(QStringLiteral("copy"))));
+    ASSERT_EQ(std::rename((folder + "/copy").c_str(), (folder + "/K\xFC" + "che.dbf").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder + "/PIPE.DBF").c_str(), 0600), 0);
+    const ProgramRun run = clitest::RunProgram(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("exec \"$0\" K*che.dbf PIPE.DBF"), QStringLiteral(QUARVEL_PRINT)},
+        here.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Pdfs(here.path()), QStringList{QStringLiteral("K\\xFCche.dbf.pdf")});
+    EXPECT_EQ(run.err, QStringLiteral("quarvel-print: PIPE.DBF: Error opening table to print! (PIPE.DBF: is a named "
+                                      "pipe, not a regular file)\n"));
 }
 
 }  // namespace

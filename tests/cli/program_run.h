@@ -14,7 +14,8 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun QuarvelPrint(const QStringList& arguments, const QString& workingFolder = {}) {
+// program (quarvel-print, or a shell that starts it) run with quarvel-print's own settings file.
+inline ProgramRun RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) {
     QProcess process;
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
     // The run writes its settings back; never into the user's own file.
@@ -22,10 +23,14 @@ inline ProgramRun QuarvelPrint(const QStringList& arguments, const QString& work
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUARVEL_SETTINGS"), config.filePath(QStringLiteral("QUARVL13.INI")));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUARVEL_PRINT), arguments);
+    process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+inline ProgramRun QuarvelPrint(const QStringList& arguments, const QString& workingFolder = {}) {
+    return RunProgram(QStringLiteral(QUARVEL_PRINT), arguments, workingFolder);
 }
 
 // A sample table written at build time.
