@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace engine::dbase;
     const std::span<const std::uint8_t> bytes(data, size);
     LooksLikeDbf(bytes);
+    StartsLikeDbf(bytes);
     for (auto kind : {MemoFileKind::DbaseIII, MemoFileKind::DbaseIV, MemoFileKind::FoxPro}) MemoBlockSize(bytes, kind);
 
     const auto header = ParseDbfHeader(bytes);

@@ -1,4 +1,5 @@
-// Fuzz target: the header of a Paradox table (.DB), with what the table layer derives from it.
+// Fuzz target: the header of a Paradox table (.DB), with what the table layer derives from it, and the probe
+// that takes a damaged header for a Paradox file's.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::paradox;
+    StartsLikeHeader(std::span(data, size));
     const auto header = ParseHeader(std::span(data, size));
     if (!header) return 0;
     const auto driver = LanguageDriverOf(*header);
