@@ -21,7 +21,7 @@ _quarvel_print() {
             ;;
         --describe)
             if $split; then
-                COMPREPLY=($(compgen -W 'json text markdown' -- "$cur"))
+                COMPREPLY=($(compgen -W 'json text markdown sql-postgresql sql-sqlite' -- "$cur"))
                 return
             fi
             ;;

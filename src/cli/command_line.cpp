@@ -120,7 +120,10 @@ DescribeFormat FormatFrom(const std::optional<std::string>& value) {
     if (!value || *value == "json") return DescribeFormat::Json;
     if (*value == "text") return DescribeFormat::Text;
     if (*value == "markdown") return DescribeFormat::Markdown;
-    throw UsageError("unknown describe format '" + *value + "' (json, text or markdown)", true);
+    if (*value == "sql-postgresql") return DescribeFormat::SqlPostgreSql;
+    if (*value == "sql-sqlite") return DescribeFormat::SqlSqlite;
+    throw UsageError("unknown describe format '" + *value + "' (json, text, markdown, sql-postgresql or sql-sqlite)",
+                     true);
 }
 
 void RefuseOtherForm(const GivenOption& given, bool describing) {

@@ -3,7 +3,8 @@
 // The command line of quarvel-print, every form of it:
 //   quarvel-print [-o DIR | -P NAME] [--settings FILE] [--password-file FILE] [--stop-on-error] [-r] TABLE...
 //   quarvel-print --list-printers
-//   quarvel-print --describe[=json|text|markdown] [--verify] [--password-file FILE] [-r] TABLE...
+//   quarvel-print --describe[=json|text|markdown|sql-postgresql|sql-sqlite] [--verify] [--password-file FILE] [-r]
+//                 TABLE...
 //   quarvel-print [--describe] --help | --version
 // Both quarvel-print and its printing companion read their arguments with this one parser.
 
@@ -15,7 +16,7 @@ namespace cli {
 
 enum class Command { Print, ListPrinters, Describe, PrintHelp, DescribeHelp, Version };
 
-enum class DescribeFormat { Json, Text, Markdown };
+enum class DescribeFormat { Json, Text, Markdown, SqlPostgreSql, SqlSqlite };
 
 // Every member has an initialiser, so that designated initialisers may leave any of them out.
 struct DescribeOptions {

@@ -23,7 +23,7 @@ std::string ExitStatusText(const std::string& done) {
 
 std::string PrintHelpText() {
     return "Usage: quarvel-print [OPTION]... TABLE...\n"
-           "       quarvel-print --describe[=json|text|markdown] TABLE...\n"
+           "       quarvel-print --describe[=FORM] TABLE...\n"
            "Print the structure report of each Paradox (.db) or dBASE (.dbf) TABLE: its information, field list\n"
            "and indexes. A folder given as TABLE stands for its tables (.db and .dbf in any case), in the order\n"
            "of their names; a folder without tables is named on standard error and fails the run.\n"
@@ -43,8 +43,7 @@ std::string PrintHelpText() {
            "  -r, --recursive         a folder stands for the tables of its sub-folders too\n"
            "  -h, --help              show this help and exit\n"
            "      --version           show the version and exit\n"
-           "      --describe[=FORM]   write each table's structure to standard output instead of printing,\n"
-           "                          FORM json (the default), text or markdown;\n"
+           "      --describe[=FORM]   write each table's structure to standard output instead of printing;\n"
            "                          'quarvel-print --describe --help' explains that form\n"
            "\n"
            "The report options (page number, date, grid, zebra shading, information block, index section,\n"
@@ -56,7 +55,7 @@ std::string PrintHelpText() {
 }
 
 std::string DescribeHelpText() {
-    return "Usage: quarvel-print --describe[=json|text|markdown] [--verify] [--password-file FILE] [-r] TABLE...\n"
+    return "Usage: quarvel-print --describe[=FORM] [--verify] [--password-file FILE] [-r] TABLE...\n"
            "\n"
            "Writes the structure of each Paradox (.db) or dBASE (.dbf) table to standard output:\n"
            "table information, fields with their validity checks, and indexes. A folder given as TABLE stands\n"
@@ -66,6 +65,10 @@ std::string DescribeHelpText() {
            "  --describe=text              the same facts laid out for reading\n"
            "  --describe=markdown          one Markdown document with a section per table, as the printed\n"
            "                               report shows it\n"
+           "  --describe=sql-postgresql    one SQL script that creates every table in PostgreSQL: columns,\n"
+           "                               NOT NULL, DEFAULT and CHECK from the validity checks, the primary\n"
+           "                               key and the indexes; what it cannot carry is named in comments\n"
+           "  --describe=sql-sqlite        the same for SQLite\n"
            "  --verify                     also read the records and warn of what disagrees with the\n"
            "                               header (record count, file length, memo or blob file, field names)\n"
            "  --password-file FILE         passwords of protected tables, one per line\n"

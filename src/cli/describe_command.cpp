@@ -14,8 +14,20 @@
 #include "engine/table.h"
 #include "passwords/kept_passwords_prompt.h"
 #include "settings/settings_file.h"
+#include "sql/sql_script.h"
 
 namespace cli {
+
+namespace {
+
+void WriteSql(const std::vector<DescribeEntry>& tables, sql::Dialect dialect, std::ostream& out) {
+    std::vector<sql::SourceTable> sources;
+    for (const DescribeEntry& entry : tables)
+        sources.push_back({entry.file, entry.table ? &*entry.table : nullptr, entry.error});
+    sql::WriteScript(sources, dialect, out);
+}
+
+}  // namespace
 
 int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream& err, engine::PasswordPrompt prompt) {
     engine::Session session;
@@ -72,6 +84,12 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
             break;
         case DescribeFormat::Markdown:
             WriteMarkdown(tables, out);
+            break;
+        case DescribeFormat::SqlPostgreSql:
+            WriteSql(tables, sql::Dialect::PostgreSql, out);
+            break;
+        case DescribeFormat::SqlSqlite:
+            WriteSql(tables, sql::Dialect::Sqlite, out);
             break;
     }
     out.flush();

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "cli/check_value_text.h"
+#include "engine/check_value_text.h"
 
 namespace cli {
 
@@ -51,7 +51,7 @@ std::string ValueJson(const engine::CheckValue& value) {
     if (std::holds_alternative<std::monostate>(value)) return "null";
     const bool bare = std::holds_alternative<bool>(value) || std::holds_alternative<std::int64_t>(value) ||
                       std::holds_alternative<double>(value);
-    return bare ? CheckValueText(value) : Quoted(CheckValueText(value));
+    return bare ? engine::CheckValueText(value) : Quoted(engine::CheckValueText(value));
 }
 
 // Writes "key": value pairs of one object, one per line at the given indentation.

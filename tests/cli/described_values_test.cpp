@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/check_value_text.h"
+#include "engine/check_value_text.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(DescribedValues, EachKindGetsItsText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(cli::CheckValueText(c.value), c.text);
+        EXPECT_EQ(engine::CheckValueText(c.value), c.text);
     }
 }
 

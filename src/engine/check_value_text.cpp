@@ -1,19 +1,19 @@
-#include "cli/check_value_text.h"
+#include "engine/check_value_text.h"
 
 #include <charconv>
 #include <cstdio>
 
-namespace cli {
+namespace engine {
 
 namespace {
 
-std::string DateText(const engine::CalendarDate& date) {
+std::string DateText(const CalendarDate& date) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
     return buffer;
 }
 
-std::string TimeText(engine::TimeOfDay time) {
+std::string TimeText(TimeOfDay time) {
     const int ms = time.milliseconds;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60,
@@ -30,9 +30,9 @@ struct TextOf {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
         return std::string(buffer, result.ptr);
     }
-    std::string operator()(const engine::CalendarDate& date) const { return DateText(date); }
-    std::string operator()(engine::TimeOfDay time) const { return TimeText(time); }
-    std::string operator()(const engine::DateTime& dateTime) const {
+    std::string operator()(const CalendarDate& date) const { return DateText(date); }
+    std::string operator()(TimeOfDay time) const { return TimeText(time); }
+    std::string operator()(const DateTime& dateTime) const {
         return DateText(dateTime.date) + "T" + TimeText(dateTime.time);
     }
     std::string operator()(const std::string& text) const { return text; }
@@ -40,8 +40,8 @@ struct TextOf {
 
 }  // namespace
 
-std::string CheckValueText(const engine::CheckValue& value) {
+std::string CheckValueText(const CheckValue& value) {
     return std::visit(TextOf{}, value);
 }
 
-}  // namespace cli
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "sql/key_expression.h"
+
+#include <cctype>
+
+#include "sql/column_types.h"
+#include "sql/sql_text.h"
+
+namespace sql {
+
+namespace {
+
+bool NameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool NameChar(char c) {
+    return NameStart(c) || std::isdigit(static_cast<unsigned char>(c));
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// expression := term { "+" term };  term := FIELD | UPPER "(" expression ")" | "(" expression ")"
+class Translator {
+  public:
+    Translator(std::string_view text, const std::vector<Column>& tableColumns) : source(text), columns(tableColumns) {}
+
+    KeyExpression Run() {
+        KeyExpression result = Expression();
+        SkipBlanks();
+        if (result.problem.empty() && at < source.size()) result = Failure(UnexpectedHere());
+        return result;
+    }
+
+  private:
+    static KeyExpression Failure(std::string why) { return {{}, false, std::move(why)}; }
+
+    void SkipBlanks() {
+        while (at < source.size() && std::isspace(static_cast<unsigned char>(source[at]))) ++at;
+    }
+
+    bool Take(char c) {
+        SkipBlanks();
+        if (at < source.size() && source[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+
+    std::string UnexpectedHere() const {
+        if (at >= source.size()) return "it ends too early";
+        return "'" + std::string(1, source[at]) + "' is not translated";
+    }
+
+    KeyExpression Expression() {
+        KeyExpression left = Term();
+        while (left.problem.empty() && Take('+')) {
+            KeyExpression right = Term();
+            if (!right.problem.empty()) return right;
+            if (!left.isText || !right.isText) return Failure("'+' of values that are not all text is not translated");
+            left.sql += " || " + right.sql;
+        }
+        return left;
+    }
+
+    KeyExpression Term() {
+        SkipBlanks();
+        if (Take('(')) {
+            KeyExpression inner = Expression();
+            if (!inner.problem.empty()) return inner;
+            if (!Take(')')) return Failure(UnexpectedHere());
+            inner.sql = "(" + inner.sql + ")";
+            return inner;
+        }
+        if (at >= source.size() || !NameStart(source[at])) return Failure(UnexpectedHere());
+        const std::size_t start = at;
+        while (at < source.size() && NameChar(source[at])) ++at;
+        const std::string_view name = source.substr(start, at - start);
+        SkipBlanks();
+        if (at < source.size() && source[at] == '(') return Function(name);
+        const Column* column = FindColumn(columns, name);
+        if (!column) return Failure("'" + std::string(name) + "' is not a field of the table");
+        return {QuoteIdentifier(column->name), HoldsText(*column->field), {}};
+    }
+
+    KeyExpression Function(std::string_view name) {
+        if (Upper(name) != "UPPER") return Failure("the function " + Upper(name) + "() is not translated");
+        Take('(');
+        KeyExpression inner = Expression();
+        if (!inner.problem.empty()) return inner;
+        if (!Take(')')) return Failure(UnexpectedHere());
+        if (!inner.isText) return Failure("UPPER() of a value that is not text is not translated");
+        inner.sql = "upper(" + inner.sql + ")";
+        return inner;
+    }
+
+    std::string_view source;
+    const std::vector<Column>& columns;
+    std::size_t at = 0;
+};
+
+}  // namespace
+
+KeyExpression TranslateKeyExpression(std::string_view expression, const std::vector<Column>& columns) {
+    return Translator(expression, columns).Run();
+}
+
+}  // namespace sql

@@ -1,0 +1,125 @@
+#include "sql/table_script.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "sql/column_definition.h"
+#include "sql/columns.h"
+#include "sql/index_key.h"
+#include "sql/sql_text.h"
+
+namespace sql {
+
+namespace {
+
+std::string TableNameWanted(const std::string& file) {
+    const std::string stem = std::filesystem::path(file).stem().string();
+    return stem.empty() ? "table" : stem;
+}
+
+std::vector<Column> ColumnsOf(const engine::DescribedTable& table, std::vector<std::string>& notCarried) {
+    std::vector<Column> columns;
+    UniqueNames names;
+    for (const engine::DescribedField& field : table.fields) {
+        const std::string wanted = field.name.empty() ? "field" + std::to_string(field.number) : field.name;
+        Column column{&field, names.Take(wanted)};
+        if (column.name != field.name)
+            notCarried.push_back("the name of field " + std::to_string(field.number) + " ('" + field.name +
+                                 "'), which is the column " + column.name + " here");
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+const engine::DescribedIndex* PrimaryIndex(const engine::DescribedTable& table) {
+    const auto primary =
+        std::find_if(table.indexes.begin(), table.indexes.end(), [](const auto& index) { return index.primary; });
+    return primary == table.indexes.end() ? nullptr : &*primary;
+}
+
+// The primary key's columns; none when it names a field the table lacks.
+std::vector<const Column*> PrimaryKeyColumns(const engine::DescribedIndex* primary, const std::vector<Column>& columns,
+                                             std::vector<std::string>& notCarried) {
+    std::vector<const Column*> key;
+    if (!primary) return key;
+    for (const std::string& name : primary->fields) {
+        const Column* column = FindColumn(columns, name);
+        if (!column) {
+            notCarried.push_back("the primary key, whose field '" + name + "' is not a field of the table");
+            return {};
+        }
+        key.push_back(column);
+    }
+    return key;
+}
+
+std::string IndexName(const std::string& tableName, const engine::DescribedIndex& index, std::size_t position) {
+    return tableName + "_" + (index.name.empty() ? "index" + std::to_string(position + 1) : index.name);
+}
+
+std::vector<std::string> TableNotes(const engine::DescribedTable& table) {
+    std::vector<std::string> notes;
+    if (table.facts.passwordCount > 0) notes.push_back("its password protection");
+    if (!table.facts.databaseContainer.empty())
+        notes.push_back("what its database container " + table.facts.databaseContainer + " says about it");
+    return notes;
+}
+
+void WriteHeader(const std::string& file, const std::string& tableName, const engine::DescribedTable& table,
+                 const std::vector<std::string>& notCarried, std::ostream& out) {
+    out << Comment("Table " + tableName + " from " + file + " (" + table.facts.type + ")") << "\n";
+    for (const std::string& note : notCarried) out << Comment("Not carried: " + note + ".") << "\n";
+    for (const engine::Warning& warning : table.warnings) out << Comment("Warning: " + warning.Text()) << "\n";
+}
+
+}  // namespace
+
+void WriteTable(const std::string& file, const engine::DescribedTable& table, Dialect dialect, UniqueNames& scriptNames,
+                std::ostream& out) {
+    std::vector<std::string> notCarried = TableNotes(table);
+    const std::string tableName = scriptNames.Take(TableNameWanted(file));
+    if (tableName != TableNameWanted(file))
+        notCarried.push_back("the name " + TableNameWanted(file) +
+                             ", which another table of this script has or which is too long");
+    const std::vector<Column> columns = ColumnsOf(table, notCarried);
+    const engine::DescribedIndex* primary = PrimaryIndex(table);
+    const std::vector<const Column*> primaryKey = PrimaryKeyColumns(primary, columns, notCarried);
+
+    std::vector<std::string> definitions;
+    for (const Column& column : columns) {
+        const bool inKey = std::find(primaryKey.begin(), primaryKey.end(), &column) != primaryKey.end();
+        definitions.push_back(ColumnDefinition(column, {inKey, inKey && primaryKey.size() == 1}, dialect, notCarried));
+    }
+    if (!primaryKey.empty()) {
+        std::string key;
+        for (const Column* column : primaryKey) key += (key.empty() ? "" : ", ") + QuoteIdentifier(column->name);
+        definitions.push_back("PRIMARY KEY (" + key + ")");
+    }
+
+    std::vector<std::string> indexStatements;
+    for (std::size_t i = 0; i < table.indexes.size(); ++i) {
+        const engine::DescribedIndex& index = table.indexes[i];
+        if (&index == primary) continue;
+        const IndexKey key = KeyOf(index, columns, dialect);
+        if (!key.problem.empty()) {
+            notCarried.push_back("the index " + (index.name.empty() ? std::to_string(i + 1) : index.name) + ": " +
+                                 key.problem);
+            continue;
+        }
+        indexStatements.push_back(std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " +
+                                  QuoteIdentifier(scriptNames.Take(IndexName(tableName, index, i))) + " ON " +
+                                  QuoteIdentifier(tableName) + " (" + key.sql + ");");
+    }
+
+    // SQLite knows no table without columns.
+    if (definitions.empty() && dialect == Dialect::Sqlite)
+        notCarried.push_back("the table itself, which has no fields");
+    WriteHeader(file, tableName, table, notCarried, out);
+    if (definitions.empty() && dialect == Dialect::Sqlite) return;
+    out << "CREATE TABLE " << QuoteIdentifier(tableName) << " (";
+    for (std::size_t i = 0; i < definitions.size(); ++i) out << (i ? ",\n  " : "\n  ") << definitions[i];
+    out << (definitions.empty() ? ");\n" : "\n);\n");
+    for (const std::string& statement : indexStatements) out << statement << "\n";
+}
+
+}  // namespace sql
