@@ -40,7 +40,11 @@ std::string ColumnDefinition(const Column& column, ColumnRole role, Dialect dial
                              std::vector<std::string>& notCarried) {
     const engine::DescribedField& field = *column.field;
     const std::string name = QuoteIdentifier(column.name);
-    std::string definition = name + " " + ColumnType(field, dialect);
+    std::string type = ColumnType(field, dialect);
+    // SQLite fills an empty INTEGER PRIMARY KEY of one column by itself; INT keeps the key required.
+    if (dialect == Dialect::Sqlite && role.onlyPrimaryKeyColumn && type == "INTEGER" && !CountsUpByItself(field))
+        type = "INT";
+    std::string definition = name + " " + type;
     bool identity = false;
     if (CountsUpByItself(field)) {
         if (dialect == Dialect::PostgreSql) {
