@@ -55,7 +55,7 @@ std::string ColumnDefinition(const Column& column, ColumnRole role, Dialect dial
                                  " (SQLite counts up only an INTEGER PRIMARY KEY of one column)");
         }
     }
-    if (field.required || role.inPrimaryKey) definition += " NOT NULL";
+    if (field.required || role.inPrimaryKey || role.refusesNull) definition += " NOT NULL";
     if (HasValue(field.defaultValue)) {
         if (identity)
             notCarried.push_back("the default value of " + column.name + " (an identity column has none)");

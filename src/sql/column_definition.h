@@ -13,6 +13,7 @@ namespace sql {
 struct ColumnRole {
     bool inPrimaryKey = false;
     bool onlyPrimaryKeyColumn = false;  // the primary key is this column alone
+    bool refusesNull = false;           // Visual FoxPro: the field is not marked as nullable
 };
 
 // The column's definition; what of the field it cannot carry is added to notCarried, one sentence each.

@@ -1,18 +1,23 @@
 #include "sql/column_types.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace sql {
 
 namespace {
 
-// Digits and places of a dBASE numeric field (N, F); none for the fixed-size number types.
+// Digits and places of a dBASE numeric field (N, F); none for the binary number types (Paradox number,
+// dBASE O, FoxPro B), which are doubles.
 struct NumericShape {
     std::uint16_t width = 0;
     std::uint16_t decimals = 0;
 };
 
 std::optional<NumericShape> NumericShapeOf(const engine::DescribedField& field) {
-    if (field.type != engine::FieldType::Float || field.descriptor.units1 == 0) return std::nullopt;
-    return NumericShape{field.descriptor.units1, field.descriptor.units2};
+    const bool numeric = field.nativeType == "N" || field.nativeType == "F";
+    if (!numeric || !field.width) return std::nullopt;
+    return NumericShape{*field.width, field.decimals.value_or(0)};
 }
 
 std::string WithPrecision(std::uint16_t precision, std::uint16_t scale) {
@@ -66,7 +71,7 @@ std::string ColumnType(const engine::DescribedField& field, Dialect dialect) {
             return Pick(dialect, "NUMERIC(19,4)", "NUMERIC");
         case FieldType::Bcd:
             return dialect == Dialect::Sqlite ? "NUMERIC"
-                                              : WithPrecision(field.descriptor.units1, field.descriptor.units2);
+                                              : WithPrecision(field.descriptor.units1, field.decimals.value_or(0));
         case FieldType::Date:
             return Pick(dialect, "DATE", "TEXT");
         case FieldType::Time:

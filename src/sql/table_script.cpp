@@ -85,10 +85,13 @@ void WriteTable(const std::string& file, const engine::DescribedTable& table, Di
     const engine::DescribedIndex* primary = PrimaryIndex(table);
     const std::vector<const Column*> primaryKey = PrimaryKeyColumns(primary, columns, notCarried);
 
+    // Only Visual FoxPro marks the fields that may be empty; in the other formats any field may be.
+    const bool marksNullable = table.facts.formatVersion == "Visual FoxPro";
     std::vector<std::string> definitions;
     for (const Column& column : columns) {
         const bool inKey = std::find(primaryKey.begin(), primaryKey.end(), &column) != primaryKey.end();
-        definitions.push_back(ColumnDefinition(column, {inKey, inKey && primaryKey.size() == 1}, dialect, notCarried));
+        const ColumnRole role{inKey, inKey && primaryKey.size() == 1, marksNullable && !column.field->flags.nullable};
+        definitions.push_back(ColumnDefinition(column, role, dialect, notCarried));
     }
     if (!primaryKey.empty()) {
         std::string key;

@@ -132,10 +132,12 @@ std::vector<SampleRow> RowsBreakingOneRule(const engine::DescribedTable& table, 
         row.expected = refusal;
         rows.push_back(std::move(row));
     };
+    const bool visualFoxPro = table.facts.formatVersion == "Visual FoxPro";
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const engine::DescribedField& field = table.fields[i];
+        const bool required = field.required || (visualFoxPro && !field.flags.nullable);
         // SQLite fills an empty INTEGER PRIMARY KEY by itself.
-        if (field.required && !sql::CountsUpByItself(field)) add(i, "empty", "NULL", Refusal::NotNull);
+        if (required && !sql::CountsUpByItself(field)) add(i, "empty", "NULL", Refusal::NotNull);
         if (HasValue(field.minimum))
             if (const auto below = Beyond(field.minimum, -1, field))
                 add(i, "below its minimum", sql::Literal(*below, dialect), Refusal::Check);

@@ -24,7 +24,8 @@ struct SampleRow {
 // Every field at its minimum, else its maximum, else its default, else a plain value of its type.
 SampleRow RowInsideEveryCheck(const engine::DescribedTable& table, sql::Dialect dialect);
 
-// That row with one field below its minimum, above its maximum, or empty where it is required.
+// That row with one field below its minimum, above its maximum, or empty where it is required (Visual FoxPro:
+// where it is not nullable).
 std::vector<SampleRow> RowsBreakingOneRule(const engine::DescribedTable& table, sql::Dialect dialect);
 
 // INSERT INTO table (every column) VALUES (the row's values).
