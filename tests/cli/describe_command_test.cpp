@@ -60,7 +60,9 @@ TEST_P(DescribeGolden, MatchesTheGoldenFile) {
 INSTANTIATE_TEST_SUITE_P(Formats, DescribeGolden,
                          ::testing::Values(std::make_pair(DescribeFormat::Json, "describe_golden.json"),
                                            std::make_pair(DescribeFormat::Text, "describe_golden.txt"),
-                                           std::make_pair(DescribeFormat::Markdown, "describe_golden.md")));
+                                           std::make_pair(DescribeFormat::Markdown, "describe_golden.md"),
+                                           std::make_pair(DescribeFormat::SqlPostgreSql, "describe_golden.pg.sql"),
+                                           std::make_pair(DescribeFormat::SqlSqlite, "describe_golden.sqlite.sql")));
 
 TEST(DescribeFailures, AnUnreadableTableIsReportedInItsPlaceNamedOnStandardErrorAndTheStatusIsOne) {
     ScratchDirectory dir;
