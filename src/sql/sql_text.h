@@ -1,7 +1,8 @@
 #pragma once
 
 // Text from table files placed into SQL: names, string literals and comments. Whatever the text holds, it
-// stays one name, one literal or one comment line.
+// stays one name, one literal or one comment line, and valid UTF-8: a byte that starts no UTF-8 character
+// (file names may hold such bytes) is written as the four characters \xNN.
 
 #include <string>
 #include <string_view>

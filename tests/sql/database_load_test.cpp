@@ -12,6 +12,7 @@
 #include "engine/described_table.h"
 #include "engine/session.h"
 #include "fixture_tables.h"
+#include "paradox_writer.h"
 #include "postgresql_database.h"
 #include "postgresql_server.h"
 #include "sample_rows.h"
@@ -227,6 +228,14 @@ TEST_P(LoadedScripts, NamesFromTheFilesNeverChangeWhatTheScriptDoes) {
     Load(hostile);
     EXPECT_EQ(database->Tables(), std::vector<std::string>{sqltest::kHostileStem});
     EXPECT_EQ(database->Columns(sqltest::kHostileStem), (std::vector<std::string>{"a\"); DROP TABLE x; --", "b'; --"}));
+}
+
+TEST_P(LoadedScripts, AFileNameThatIsNoUtf8NamesItsTableWithTheBytesWrittenOut) {
+    testsupport::ScratchDirectory dir;
+    testsupport::PxTable latin1;
+    latin1.fields = {{"Name", 0x01, 10}};
+    Load(DescribeFile(testsupport::WriteParadoxTable(dir, "caf\xE9", latin1)));
+    EXPECT_EQ(database->Tables(), std::vector<std::string>{"caf\\xE9"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, LoadedScripts, ::testing::Values(Dialect::PostgreSql, Dialect::Sqlite),

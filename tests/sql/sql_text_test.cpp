@@ -25,6 +25,9 @@ TEST(SqlText, QuotesDoubleTheirOwnQuoteAndCommentsStayOnOneLine) {
         {"\xE4\xB8\xAD\xE6\x96\x87", "\"\xE4\xB8\xAD\xE6\x96\x87\"", "'\xE4\xB8\xAD\xE6\x96\x87'",
          "-- \xE4\xB8\xAD\xE6\x96\x87"},
         {"", "\"\"", "''", "-- "},
+        {"caf\xE9\xC3", "\"caf\\xE9\\xC3\"", "'caf\\xE9\\xC3'", "-- caf\\xE9\\xC3"},
+        {"\xED\xA0\x80\xC0\xAF", "\"\\xED\\xA0\\x80\\xC0\\xAF\"", "'\\xED\\xA0\\x80\\xC0\\xAF'",
+         "-- \\xED\\xA0\\x80\\xC0\\xAF"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.text);
