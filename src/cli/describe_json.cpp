@@ -7,6 +7,8 @@
 
 namespace cli {
 
+using engine::CheckValueText;
+
 namespace {
 
 std::string Quoted(const std::string& text) {
@@ -51,7 +53,7 @@ std::string ValueJson(const engine::CheckValue& value) {
     if (std::holds_alternative<std::monostate>(value)) return "null";
     const bool bare = std::holds_alternative<bool>(value) || std::holds_alternative<std::int64_t>(value) ||
                       std::holds_alternative<double>(value);
-    return bare ? engine::CheckValueText(value) : Quoted(engine::CheckValueText(value));
+    return bare ? CheckValueText(value) : Quoted(CheckValueText(value));
 }
 
 // Writes "key": value pairs of one object, one per line at the given indentation.

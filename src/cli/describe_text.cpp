@@ -7,6 +7,8 @@
 
 namespace cli {
 
+using engine::CheckValueText;
+
 namespace {
 
 using Row = std::vector<std::string>;
@@ -67,9 +69,8 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const engine::DescribedField& field = table.fields[i];
         fields.push_back({std::to_string(i + 1), field.name, field.typeName, std::to_string(field.size),
-                          field.required ? "Yes" : "", engine::CheckValueText(field.minimum),
-                          engine::CheckValueText(field.maximum), engine::CheckValueText(field.defaultValue),
-                          field.indexed ? "*" : ""});
+                          field.required ? "Yes" : "", CheckValueText(field.minimum), CheckValueText(field.maximum),
+                          CheckValueText(field.defaultValue), field.indexed ? "*" : ""});
     }
     WriteColumns(fields, out);
 

@@ -65,9 +65,49 @@ std::vector<std::string> TableNotes(const engine::DescribedTable& table) {
     return notes;
 }
 
+// The column definitions and the primary key, as CREATE TABLE lists them.
+std::vector<std::string> TableElements(const engine::DescribedTable& table, const std::vector<Column>& columns,
+                                       const std::vector<const Column*>& primaryKey, Dialect dialect,
+                                       std::vector<std::string>& notCarried) {
+    // Only Visual FoxPro marks the fields that may be empty; in the other formats any field may be.
+    const bool marksNullable = table.facts.formatVersion == "Visual FoxPro";
+    std::vector<std::string> elements;
+    for (const Column& column : columns) {
+        const bool inKey = std::find(primaryKey.begin(), primaryKey.end(), &column) != primaryKey.end();
+        const ColumnRole role{inKey, inKey && primaryKey.size() == 1, marksNullable && !column.field->flags.nullable};
+        elements.push_back(ColumnDefinition(column, role, dialect, notCarried));
+    }
+    if (!primaryKey.empty()) {
+        std::string key;
+        for (const Column* column : primaryKey) key += (key.empty() ? "" : ", ") + QuoteIdentifier(column->name);
+        elements.push_back("PRIMARY KEY (" + key + ")");
+    }
+    return elements;
+}
+
+std::vector<std::string> IndexStatements(const engine::DescribedTable& table, const std::string& tableName,
+                                         const std::vector<Column>& columns, Dialect dialect, UniqueNames& scriptNames,
+                                         std::vector<std::string>& notCarried) {
+    std::vector<std::string> statements;
+    for (std::size_t i = 0; i < table.indexes.size(); ++i) {
+        const engine::DescribedIndex& index = table.indexes[i];
+        if (index.primary) continue;
+        const IndexKey key = KeyOf(index, columns, dialect);
+        if (!key.problem.empty()) {
+            notCarried.push_back("the index " + (index.name.empty() ? std::to_string(i + 1) : index.name) + ": " +
+                                 key.problem);
+            continue;
+        }
+        statements.push_back(std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " +
+                             QuoteIdentifier(scriptNames.Take(IndexName(tableName, index, i))) + " ON " +
+                             QuoteIdentifier(tableName) + " (" + key.sql + ");");
+    }
+    return statements;
+}
+
 void WriteHeader(const std::string& file, const std::string& tableName, const engine::DescribedTable& table,
                  const std::vector<std::string>& notCarried, std::ostream& out) {
-    out << Comment("Table " + tableName + " from " + file + " (" + table.facts.type + ")") << "\n";
+    out << Comment("Table " + tableName + " from " + file + " (" + table.facts.formatVersion + ")") << "\n";
     for (const std::string& note : notCarried) out << Comment("Not carried: " + note + ".") << "\n";
     for (const engine::Warning& warning : table.warnings) out << Comment("Warning: " + warning.Text()) << "\n";
 }
@@ -77,52 +117,26 @@ void WriteHeader(const std::string& file, const std::string& tableName, const en
 void WriteTable(const std::string& file, const engine::DescribedTable& table, Dialect dialect, UniqueNames& scriptNames,
                 std::ostream& out) {
     std::vector<std::string> notCarried = TableNotes(table);
-    const std::string tableName = scriptNames.Take(TableNameWanted(file));
-    if (tableName != TableNameWanted(file))
-        notCarried.push_back("the name " + TableNameWanted(file) +
+    const std::string wantedName = TableNameWanted(file);
+    const std::string tableName = scriptNames.Take(wantedName);
+    if (tableName != wantedName)
+        notCarried.push_back("the name " + wantedName +
                              ", which another table of this script has or which is too long");
     const std::vector<Column> columns = ColumnsOf(table, notCarried);
-    const engine::DescribedIndex* primary = PrimaryIndex(table);
-    const std::vector<const Column*> primaryKey = PrimaryKeyColumns(primary, columns, notCarried);
-
-    // Only Visual FoxPro marks the fields that may be empty; in the other formats any field may be.
-    const bool marksNullable = table.facts.formatVersion == "Visual FoxPro";
-    std::vector<std::string> definitions;
-    for (const Column& column : columns) {
-        const bool inKey = std::find(primaryKey.begin(), primaryKey.end(), &column) != primaryKey.end();
-        const ColumnRole role{inKey, inKey && primaryKey.size() == 1, marksNullable && !column.field->flags.nullable};
-        definitions.push_back(ColumnDefinition(column, role, dialect, notCarried));
-    }
-    if (!primaryKey.empty()) {
-        std::string key;
-        for (const Column* column : primaryKey) key += (key.empty() ? "" : ", ") + QuoteIdentifier(column->name);
-        definitions.push_back("PRIMARY KEY (" + key + ")");
-    }
-
-    std::vector<std::string> indexStatements;
-    for (std::size_t i = 0; i < table.indexes.size(); ++i) {
-        const engine::DescribedIndex& index = table.indexes[i];
-        if (&index == primary) continue;
-        const IndexKey key = KeyOf(index, columns, dialect);
-        if (!key.problem.empty()) {
-            notCarried.push_back("the index " + (index.name.empty() ? std::to_string(i + 1) : index.name) + ": " +
-                                 key.problem);
-            continue;
-        }
-        indexStatements.push_back(std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " +
-                                  QuoteIdentifier(scriptNames.Take(IndexName(tableName, index, i))) + " ON " +
-                                  QuoteIdentifier(tableName) + " (" + key.sql + ");");
-    }
+    const std::vector<const Column*> primaryKey = PrimaryKeyColumns(PrimaryIndex(table), columns, notCarried);
+    const std::vector<std::string> elements = TableElements(table, columns, primaryKey, dialect, notCarried);
+    const std::vector<std::string> indexes =
+        IndexStatements(table, tableName, columns, dialect, scriptNames, notCarried);
 
     // SQLite knows no table without columns.
-    if (definitions.empty() && dialect == Dialect::Sqlite)
-        notCarried.push_back("the table itself, which has no fields");
+    const bool createsTable = !elements.empty() || dialect == Dialect::PostgreSql;
+    if (!createsTable) notCarried.push_back("the table itself, which has no fields");
     WriteHeader(file, tableName, table, notCarried, out);
-    if (definitions.empty() && dialect == Dialect::Sqlite) return;
+    if (!createsTable) return;
     out << "CREATE TABLE " << QuoteIdentifier(tableName) << " (";
-    for (std::size_t i = 0; i < definitions.size(); ++i) out << (i ? ",\n  " : "\n  ") << definitions[i];
-    out << (definitions.empty() ? ");\n" : "\n);\n");
-    for (const std::string& statement : indexStatements) out << statement << "\n";
+    for (std::size_t i = 0; i < elements.size(); ++i) out << (i ? ",\n  " : "\n  ") << elements[i];
+    out << (elements.empty() ? ");\n" : "\n);\n");
+    for (const std::string& statement : indexes) out << statement << "\n";
 }
 
 }  // namespace sql

@@ -89,8 +89,8 @@ TEST(ScriptText, OneScriptForManyTablesRunsAsAWholeAndNamesItsTablesApart) {
                            "SET client_encoding = 'UTF8';\nSET standard_conforming_strings = on;\nBEGIN;\n"))
         << script;
     EXPECT_TRUE(script.ends_with("\nCOMMIT;\n")) << script;
-    EXPECT_NE(script.find("\n-- Table STOCK from " + fixtures.dbaseStock + " (DBASE)\n"), std::string::npos);
-    EXPECT_NE(script.find("\n-- Table STOCK_2 from " + fixtures.dbaseStock + " (DBASE)\n"), std::string::npos);
+    EXPECT_NE(script.find("\n-- Table STOCK from " + fixtures.dbaseStock + " (dBASE 7)\n"), std::string::npos);
+    EXPECT_NE(script.find("\n-- Table STOCK_2 from " + fixtures.dbaseStock + " (dBASE 7)\n"), std::string::npos);
     EXPECT_NE(script.find("\nCREATE UNIQUE INDEX \"STOCK_2_QTY\" ON \"STOCK_2\" (\"QTY\");\n"), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 -- Tables as Quarvel describes them, for SQLite
 BEGIN;
 
--- Table golden from <dir>/golden.DB (PARADOX)
+-- Table golden from <dir>/golden.DB (Paradox 7)
 CREATE TABLE "golden" (
   "Id" INTEGER NOT NULL,
   "Name" TEXT NOT NULL DEFAULT 'André',
