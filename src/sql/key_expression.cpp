@@ -1,7 +1,5 @@
 #include "sql/key_expression.h"
 
-#include <cctype>
-
 #include "sql/column_types.h"
 #include "sql/sql_text.h"
 
@@ -9,17 +7,20 @@ namespace sql {
 
 namespace {
 
+// Field names are converted to UTF-8 like the expression, so letters beyond ASCII belong to names too.
 bool NameStart(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '_' || byte >= 0x80;
 }
 
 bool NameChar(char c) {
-    return NameStart(c) || std::isdigit(static_cast<unsigned char>(c));
+    return NameStart(c) || (c >= '0' && c <= '9');
 }
 
 std::string Upper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 
@@ -39,7 +40,9 @@ class Translator {
     static KeyExpression Failure(std::string why) { return {{}, false, std::move(why)}; }
 
     void SkipBlanks() {
-        while (at < source.size() && std::isspace(static_cast<unsigned char>(source[at]))) ++at;
+        while (at < source.size() &&
+               (source[at] == ' ' || source[at] == '\t' || source[at] == '\r' || source[at] == '\n'))
+            ++at;
     }
 
     bool Take(char c) {

@@ -13,7 +13,7 @@ struct ExpressionCase {
 };
 
 TEST(KeyExpressions, FieldNamesPlusOfTextAndUpperAreTranslatedAndNothingElse) {
-    std::vector<engine::DescribedField> fields(4);
+    std::vector<engine::DescribedField> fields(5);
     fields[0].name = "NAME";
     fields[0].type = engine::FieldType::String;
     fields[1].name = "City";
@@ -22,6 +22,8 @@ TEST(KeyExpressions, FieldNamesPlusOfTextAndUpperAreTranslatedAndNothingElse) {
     fields[2].type = engine::FieldType::Integer;
     fields[3].name = "SINCE";
     fields[3].type = engine::FieldType::Date;
+    fields[4].name = "\xE5\x90\x8D\xE7\xA7\xB0";  // Chinese "name"
+    fields[4].type = engine::FieldType::String;
     std::vector<sql::Column> columns;
     for (const auto& field : fields) columns.push_back({&field, field.name});
 
@@ -31,6 +33,7 @@ TEST(KeyExpressions, FieldNamesPlusOfTextAndUpperAreTranslatedAndNothingElse) {
         {"UPPER(NAME+City)", "upper(\"NAME\" || \"City\")", ""},
         {"(NAME)+(UPPER(CITY))", "(\"NAME\") || (upper(\"City\"))", ""},
         {"QTY", "\"QTY\"", ""},
+        {"UPPER(\xE5\x90\x8D\xE7\xA7\xB0)+NAME", "upper(\"\xE5\x90\x8D\xE7\xA7\xB0\") || \"NAME\"", ""},
         {"QTY+NAME", "", "'+' of values that are not all text"},
         {"UPPER(QTY)", "", "UPPER() of a value that is not text"},
         {"DTOS(SINCE)+NAME", "", "the function DTOS() is not translated"},
