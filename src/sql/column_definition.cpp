@@ -16,7 +16,7 @@ bool HasValue(const engine::CheckValue& value) {
     return !std::holds_alternative<std::monostate>(value);
 }
 
-// Visual FoxPro says where its counter stands; other formats count on from the highest value.
+// Visual FoxPro says where its counter stands; without that, the identity starts at 1.
 std::string IdentityOptions(const engine::FieldFlags& flags) {
     if (!flags.autoIncrement || flags.step == 0) return {};
     // An identity column of type INTEGER cannot start beyond its range.
