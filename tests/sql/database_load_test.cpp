@@ -104,10 +104,13 @@ class LoadedScripts : public ::testing::TestWithParam<Dialect> {
         database = std::move(postgreSql);
     }
 
-    // Loads the table's script in a new place; the table's name there, empty when it failed.
-    void Load(const DescribedFile& described) {
+    // Loads the table's script in a new place; false when the database refused it.
+    bool Load(const DescribedFile& described) {
         database->StartOver();
-        ASSERT_EQ(database->Run(Script({described}, GetParam())), "") << Script({described}, GetParam());
+        const std::string script = Script({described}, GetParam());
+        const std::string problem = database->Run(script);
+        EXPECT_EQ(problem, "") << script;
+        return problem.empty();
     }
 
     std::string Insert(const DescribedFile& described, const sqltest::SampleRow& row) {
@@ -119,8 +122,7 @@ class LoadedScripts : public ::testing::TestWithParam<Dialect> {
     // refusal tried.
     void LoadAndTryRows(const DescribedFile& described, std::map<Refusal, int>& tried) {
         SCOPED_TRACE(described.file);
-        Load(described);
-        if (HasFailure()) return;
+        if (!Load(described)) return;
         const std::string table = TableStem(described.file);
         if (described.table.fields.empty() && GetParam() == Dialect::Sqlite) {
             EXPECT_TRUE(database->Tables().empty());  // SQLite has no table without columns
@@ -183,8 +185,7 @@ TEST_P(LoadedScripts, AScriptThatFailsAnywhereLeavesNothingBehind) {
 TEST_P(LoadedScripts, AParadoxFieldRefusesValuesOutsideItsMinimumAndMaximum) {
     testsupport::ScratchDirectory dir;
     const auto golden = DescribeFile(sqltest::WriteFixtureTables(dir).paradoxGolden);
-    Load(golden);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Load(golden));
     const std::size_t count = 7;
     ASSERT_EQ(golden.table.fields[count].name, "Count");
     sqltest::SampleRow row = sqltest::RowInsideEveryCheck(golden.table, GetParam());
@@ -203,14 +204,14 @@ TEST_P(LoadedScripts, KeysAndUniqueIndexesRefuseDuplicatesAsTheirExpressionsComp
     for (const std::string& file : {fixtures.paradoxOrders, fixtures.dbaseStock}) {
         const DescribedFile described = DescribeFile(file);
         SCOPED_TRACE(file);
-        Load(described);
+        ASSERT_TRUE(Load(described));
         const sqltest::SampleRow inside = sqltest::RowInsideEveryCheck(described.table, GetParam());
         ASSERT_EQ(Insert(described, inside), "");
         EXPECT_EQ(sqltest::RefusalOf(Insert(described, inside)), Refusal::Unique);
     }
     // UPPER(NAME)+CITY: a name in other letters meets the same key; QTY must differ as it is unique too.
     const DescribedFile stock = DescribeFile(fixtures.dbaseStock);
-    Load(stock);
+    ASSERT_TRUE(Load(stock));
     sqltest::SampleRow row = sqltest::RowInsideEveryCheck(stock.table, GetParam());
     row.values[0] = "'Ann'";
     row.values[1] = "'Oslo'";
@@ -225,7 +226,7 @@ TEST_P(LoadedScripts, KeysAndUniqueIndexesRefuseDuplicatesAsTheirExpressionsComp
 TEST_P(LoadedScripts, NamesFromTheFilesNeverChangeWhatTheScriptDoes) {
     testsupport::ScratchDirectory dir;
     const DescribedFile hostile = DescribeFile(sqltest::WriteFixtureTables(dir).hostile);
-    Load(hostile);
+    ASSERT_TRUE(Load(hostile));
     EXPECT_EQ(database->Tables(), std::vector<std::string>{sqltest::kHostileStem});
     EXPECT_EQ(database->Columns(sqltest::kHostileStem), (std::vector<std::string>{"a\"); DROP TABLE x; --", "b'; --"}));
 }
@@ -234,7 +235,7 @@ TEST_P(LoadedScripts, AFileNameThatIsNoUtf8NamesItsTableWithTheBytesWrittenOut) 
     testsupport::ScratchDirectory dir;
     testsupport::PxTable latin1;
     latin1.fields = {{"Name", 0x01, 10}};
-    Load(DescribeFile(testsupport::WriteParadoxTable(dir, "caf\xE9", latin1)));
+    ASSERT_TRUE(Load(DescribeFile(testsupport::WriteParadoxTable(dir, "caf\xE9", latin1))));
     EXPECT_EQ(database->Tables(), std::vector<std::string>{"caf\\xE9"});
 }
 
