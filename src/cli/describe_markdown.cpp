@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/check_value_text.h"
 #include "cli/markdown_text.h"
+#include "engine/check_value_text.h"
 
 namespace cli {
 
 namespace {
 
+using engine::CheckValueText;
 using Row = std::vector<std::string>;
 
 enum class Align { Left, Right, Center };

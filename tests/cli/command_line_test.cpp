@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownDescribeForm", {"--describe=xml", "a.db"}, "unknown describe format 'xml'", kDescribeHelp},
         RefusedCase{"SqlNeedsItsDatabase",
                     {"--describe=sql", "a.db"},
-                    "(json, text, sql-postgresql or sql-sqlite)",
+                    "(json, text, markdown, sql-postgresql or sql-sqlite)",
                     kDescribeHelp},
         RefusedCase{"EmptyDescribeForm", {"--describe=", "a.db"}, "unknown describe format ''", kDescribeHelp},
         RefusedCase{"PasswordOnTheCommandLine",
