@@ -1,5 +1,6 @@
 #include "cli/describe_json.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -85,14 +86,38 @@ std::vector<std::string> WarningTexts(const std::vector<engine::Warning>& warnin
     return texts;
 }
 
-std::string FieldObject(const engine::DescribedField& field) {
+// Bumped when a key changes its name or meaning; keys added beside the others leave it as it is.
+constexpr int kSchemaVersion = 2;
+
+template <class T>
+std::string NumberOrNull(const std::optional<T>& number) {
+    return number ? std::to_string(*number) : "null";
+}
+
+std::string AutoIncrementJson(const engine::FieldFlags& flags) {
+    if (!flags.autoIncrement) return "null";
+    return "{\"next\": " + std::to_string(flags.nextValue) + ", \"step\": " + std::to_string(flags.step) + "}";
+}
+
+// Flags of Visual FoxPro fields; null for formats that keep none.
+std::string FieldFlagsJson(const engine::DescribedField& field, bool keepsFlags) {
+    const engine::FieldFlags& flags = field.flags;
+    return ", \"nullable\": " + (keepsFlags ? Bool(flags.nullable) : "null") +
+           ", \"binary\": " + (keepsFlags ? Bool(flags.binary) : "null") +
+           ", \"autoIncrement\": " + (keepsFlags ? AutoIncrementJson(flags) : "null");
+}
+
+std::string FieldObject(const engine::DescribedField& field, bool keepsFlags) {
     const auto& d = field.descriptor;
     return "{\"name\": " + Quoted(field.name) + ", \"type\": " + Quoted(field.typeName) +
            ", \"size\": " + std::to_string(field.size) + ", \"engineType\": " + std::to_string(d.engineType) +
            ", \"subType\": " + std::to_string(d.subType) + ", \"units1\": " + std::to_string(d.units1) +
            ", \"units2\": " + std::to_string(d.units2) + ", \"required\": " + Bool(field.required) +
            ", \"min\": " + ValueJson(field.minimum) + ", \"max\": " + ValueJson(field.maximum) +
-           ", \"default\": " + ValueJson(field.defaultValue) + ", \"indexed\": " + Bool(field.indexed) + "}";
+           ", \"default\": " + ValueJson(field.defaultValue) + ", \"indexed\": " + Bool(field.indexed) +
+           ", \"nativeType\": " + (field.nativeType ? Quoted(*field.nativeType) : "null") +
+           ", \"width\": " + NumberOrNull(field.width) + ", \"decimals\": " + NumberOrNull(field.decimals) +
+           FieldFlagsJson(field, keepsFlags) + "}";
 }
 
 std::string IndexObject(const engine::DescribedIndex& index) {
@@ -125,6 +150,7 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     const engine::DescribedTable& table = *entry.table;
     const engine::TableFacts& facts = table.facts;
     object.Member("tableType", Quoted(facts.type));
+    object.Member("schemaVersion", std::to_string(kSchemaVersion));
     object.Member("languageDriver", facts.languageDriver ? Quoted(facts.languageDriver->name) : "null");
     object.Member("codePage", facts.languageDriver ? std::to_string(facts.languageDriver->codePage) : "null");
     object.Member("recordCount", std::to_string(facts.recordCount));
@@ -136,8 +162,13 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     object.Member("protected", Bool(facts.passwordCount > 0));
     object.Member("uniDirectional", Bool(facts.uniDirectional));
     object.Member("strictIntegrity", Bool(facts.strictIntegrity));
+    object.Member("formatVersion", Quoted(facts.formatVersion));
+    object.Member("lastUpdate", facts.lastUpdate ? Quoted(CheckValueText(*facts.lastUpdate)) : "null");
+    object.Member("databaseContainer", facts.databaseContainer.empty() ? "null" : Quoted(facts.databaseContainer));
     object.Member("warnings", StringArray(WarningTexts(table.warnings)));
-    object.Member("fields", ObjectArray(table.fields, FieldObject));
+    object.Member("fields", ObjectArray(table.fields, [&facts](const engine::DescribedField& field) {
+                      return FieldObject(field, facts.KeepsFieldFlags());
+                  }));
     object.Member("indexes", ObjectArray(table.indexes, IndexObject));
     object.End();
 }

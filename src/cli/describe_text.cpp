@@ -40,6 +40,27 @@ void WriteColumns(const std::vector<Row>& rows, std::ostream& out) {
     }
 }
 
+// The type as the table's format declares it: "N(8,2)", "C(30)", "alpha(20)", "bcd (2 decimals)"; Visual FoxPro
+// flags after it.
+std::string NativeTypeText(const engine::DescribedField& field, bool keepsFlags) {
+    std::string text = field.nativeType.value_or("");
+    if (field.width) {
+        text += "(" + std::to_string(*field.width);
+        if (field.decimals) text += "," + std::to_string(*field.decimals);
+        text += ")";
+    } else if (field.decimals) {
+        text += " (" + std::to_string(*field.decimals) + " decimals)";
+    }
+    if (!keepsFlags) return text;
+    const engine::FieldFlags& flags = field.flags;
+    if (flags.nullable) text += ", nullable";
+    if (flags.binary) text += ", binary";
+    if (flags.autoIncrement)
+        text +=
+            ", auto-increment (next " + std::to_string(flags.nextValue) + ", step " + std::to_string(flags.step) + ")";
+    return text;
+}
+
 void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     out << "Table: " << entry.file << "\n";
     if (!entry.table) {
@@ -51,25 +72,31 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     const std::string driver =
         f.languageDriver ? f.languageDriver->name + " (code page " + std::to_string(f.languageDriver->codePage) + ")"
                          : "Unknown";
-    WriteColumns({{"Table type:", f.type},
-                  {"Language driver:", driver},
-                  {"Records:", std::to_string(f.recordCount)},
-                  {"Record size:", std::to_string(f.physicalRecordSize) + " physical, " +
-                                       std::to_string(f.logicalRecordSize) + " logical"},
-                  {"Block size:", std::to_string(f.blockSizeKB) + " KB"},
-                  {"Primary key size:", std::to_string(f.primaryKeySize)},
-                  {"Passwords:", std::to_string(f.passwordCount) + (f.passwordCount > 0 ? " (protected)" : "")},
-                  {"Uni-directional:", YesNo(f.uniDirectional)},
-                  {"Strict integrity:", YesNo(f.strictIntegrity)}},
-                 out);
+    std::vector<Row> information = {
+        {"Table type:", f.type},
+        {"Format:", f.formatVersion},
+        {"Last update:", f.lastUpdate ? CheckValueText(*f.lastUpdate) : "Unknown"},
+        {"Language driver:", driver},
+        {"Records:", std::to_string(f.recordCount)},
+        {"Record size:",
+         std::to_string(f.physicalRecordSize) + " physical, " + std::to_string(f.logicalRecordSize) + " logical"},
+        {"Block size:", std::to_string(f.blockSizeKB) + " KB"},
+        {"Primary key size:", std::to_string(f.primaryKeySize)},
+        {"Passwords:", std::to_string(f.passwordCount) + (f.passwordCount > 0 ? " (protected)" : "")},
+        {"Uni-directional:", YesNo(f.uniDirectional)},
+        {"Strict integrity:", YesNo(f.strictIntegrity)}};
+    if (!f.databaseContainer.empty()) information.push_back({"Database container:", f.databaseContainer});
+    WriteColumns(information, out);
     for (const auto& warning : table.warnings) out << "  Warning: " << warning.Text() << "\n";
 
     out << "\n  Fields\n";
-    std::vector<Row> fields = {{"#", "Name", "Type", "Size", "Required", "Minimum", "Maximum", "Default", "Index"}};
+    std::vector<Row> fields = {
+        {"#", "Name", "Type", "Size", "Native type", "Required", "Minimum", "Maximum", "Default", "Index"}};
     for (std::size_t i = 0; i < table.fields.size(); ++i) {
         const engine::DescribedField& field = table.fields[i];
         fields.push_back({std::to_string(i + 1), field.name, field.typeName, std::to_string(field.size),
-                          field.required ? "Yes" : "", CheckValueText(field.minimum), CheckValueText(field.maximum),
+                          NativeTypeText(field, f.KeepsFieldFlags()), field.required ? "Yes" : "",
+                          CheckValueText(field.minimum), CheckValueText(field.maximum),
                           CheckValueText(field.defaultValue), field.indexed ? "*" : ""});
     }
     WriteColumns(fields, out);

@@ -32,6 +32,9 @@ struct TableFacts {
     std::string databaseContainer;
     std::string formatVersion;  // "dBASE III", "FoxPro", "Paradox 5", ...
     std::optional<CalendarDate> lastUpdate;
+
+    // Whether the fields' flags say anything: other formats keep none, so theirs are all false.
+    bool KeepsFieldFlags() const { return formatVersion == kVisualFoxPro; }
 };
 
 // A field that has a field object, with what its descriptor and validity checks say.

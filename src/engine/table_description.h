@@ -40,6 +40,9 @@ struct FieldFlags {
     std::uint8_t step = 0;        // autoIncrement: what each record adds
 };
 
+// The format version of the one kind of table whose fields carry flags (FieldFlags).
+inline constexpr const char* kVisualFoxPro = "Visual FoxPro";
+
 // A field as its own format declares it, for readers who know that format or move the table to another.
 struct NativeField {
     std::string type;                       // dBASE: the type letter; Paradox: "alpha", "short", "bcd", ...

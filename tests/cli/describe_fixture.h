@@ -13,6 +13,7 @@ inline testsupport::PxTable GoldenTable() {
     t.sortOrder = 0x11;
     t.codePage = 1252;
     t.recordCount = 42;
+    t.updateTime = 1'592'508'847;  // 18 June 2020
     t.fields = {{"Id", 0x16, 4},     {"Name", 0x01, 30},  {"Born", 0x02, 4},   {"Alarm", 0x14, 4}, {"Seen", 0x15, 8},
                 {"Weight", 0x06, 8}, {"Fee", 0x05, 8},    {"Count", 0x03, 2},  {"Big", 0x04, 4},   {"Member", 0x09, 1},
                 {"Price", 0x17, 2},  {"Notes", 0x0C, 40}, {"Photo", 0x10, 10}, {"Raw", 0x18, 16}};

@@ -13,7 +13,7 @@ NativeField NativeFieldOf(const DbfField& field, DbfFlavor flavor) {
 
 std::string FormatVersionOf(const DbfHeader& header, bool hasStructuralCdx) {
     if (header.flavor == DbfFlavor::Level7) return "dBASE 7";
-    if (IsVisualFoxPro(header.version)) return "Visual FoxPro";
+    if (IsVisualFoxPro(header.version)) return kVisualFoxPro;
     switch (header.version) {
         case 0x03:
             if (hasStructuralCdx) return "FoxPro";
