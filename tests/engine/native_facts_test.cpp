@@ -167,7 +167,8 @@ TEST(NativeFacts, DbaseFormatVersionFromTheHeaderAndTheIndexBesideIt) {
     }
 }
 
-// Years count from 1900; writers that keep the year modulo 100 read as 19xx, bytes that make no date as none.
+// Years count from 1900, or from 2000 below 80 (writers that keep the year modulo 100); bytes that make no date
+// give none.
 TEST(NativeFacts, DbaseLastUpdateFromTheHeaderDate) {
     struct Case {
         std::array<std::uint8_t, 3> stored;
@@ -176,10 +177,15 @@ TEST(NativeFacts, DbaseLastUpdateFromTheHeaderDate) {
     const std::vector<Case> cases = {
         {{126, 12, 13}, CalendarDate{2026, 12, 13}},
         {{95, 7, 1}, CalendarDate{1995, 7, 1}},
-        {{7, 3, 31}, CalendarDate{1907, 3, 31}},
+        {{7, 3, 31}, CalendarDate{2007, 3, 31}},
+        {{26, 12, 13}, CalendarDate{2026, 12, 13}},
+        {{79, 12, 31}, CalendarDate{2079, 12, 31}},
+        {{80, 1, 1}, CalendarDate{1980, 1, 1}},
+        {{255, 12, 31}, CalendarDate{2155, 12, 31}},
         {{124, 2, 29}, CalendarDate{2024, 2, 29}},
         {{0, 0, 0}, {}},
         {{125, 2, 29}, {}},
+        {{25, 2, 29}, {}},
         {{126, 13, 1}, {}},
         {{126, 1, 0}, {}},
     };

@@ -18,6 +18,9 @@ constexpr std::uint8_t kFoxProSystemColumn = 0x01;
 constexpr std::uint8_t kFoxProNullable = 0x02;
 constexpr std::uint8_t kFoxProBinary = 0x04;
 constexpr std::uint8_t kFoxProAutoIncrement = 0x0C;
+// The header keeps years since 1900, and many writers that year modulo 100; no table was written before 1980, so
+// smaller numbers count from 2000.
+constexpr int kFirstDbaseYear = 80;
 // Visual FoxPro keeps this many bytes after the descriptors' end mark for the path of its database container.
 constexpr std::size_t kBacklinkLength = 263;
 
@@ -160,7 +163,8 @@ Parsed<DbfHeader> ParseDbfHeader(std::span<const std::uint8_t> bytes) {
 
     ByteReader in(bytes);
     in.Skip(1);  // version
-    const int year = 1900 + in.U8();
+    const int storedYear = in.U8();
+    const int year = storedYear < kFirstDbaseYear ? 2000 + storedYear : 1900 + storedYear;
     const int month = in.U8();
     const int day = in.U8();
     if (DayNumber(year, month, day)) header.lastUpdate = CalendarDate{year, month, day};

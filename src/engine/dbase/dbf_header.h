@@ -40,8 +40,8 @@ struct DbfField {
 struct DbfHeader {
     std::uint8_t version = 0;
     DbfFlavor flavor = DbfFlavor::Dbase;
-    // Stored as years since 1900; some writers store the year modulo 100, which reads as 19xx. Nothing when the
-    // bytes make no date (zeros, a thirteenth month).
+    // Stored as years since 1900 or, by many writers, the year modulo 100: 0 to 79 count from 2000. Nothing when
+    // the bytes make no date (zeros, a thirteenth month).
     std::optional<CalendarDate> lastUpdate;
     std::uint32_t recordCount = 0;
     std::uint16_t headerLength = 0;
