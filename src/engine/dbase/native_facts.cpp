@@ -7,7 +7,7 @@ NativeField NativeFieldOf(const DbfField& field, DbfFlavor flavor) {
     native.type = std::string(1, field.type);
     native.width = field.width;
     const bool foxProDouble = flavor == DbfFlavor::FoxPro && field.type == 'B';
-    if (field.type == 'N' || field.type == 'F' || foxProDouble) native.decimals = field.decimals;
+    if (field.type == 'N' || field.type == 'F' || field.type == 'Y' || foxProDouble) native.decimals = field.decimals;
     return native;
 }
 

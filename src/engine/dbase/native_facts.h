@@ -9,8 +9,8 @@
 
 namespace engine::dbase {
 
-// The type letter and width of every field; decimals for the types that keep digits after the point (N, F, and
-// FoxPro's B double).
+// The type letter and width of every field; decimals for the types that keep digits after the point (N, F,
+// FoxPro's currency Y and its B double).
 NativeField NativeFieldOf(const DbfField& field, DbfFlavor flavor);
 
 // "dBASE III", "dBASE IV", "dBASE 5", "dBASE 7", "FoxBASE", "FoxPro" or "Visual FoxPro". Version byte 0x03 is
