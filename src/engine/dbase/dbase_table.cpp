@@ -160,15 +160,16 @@ class DbaseTableReader {
     // without memo fields carry dBASE III's version byte, so a dBASE table without an .MDX may have a .CDX.
     void ReadProductionIndex() {
         const bool foxPro = header_.flavor == DbfFlavor::FoxPro;
-        if (const auto mdxPath = foxPro ? std::nullopt : files_.Companion(".MDX"))
+        if (const auto mdxPath = foxPro ? std::nullopt : files_.Companion(".MDX")) {
             ReadIndexFile(*mdxPath, "production index", ParseMdx);
-        else if (const auto cdxPath = files_.Companion(".CDX")) {
+        } else if (const auto cdxPath = files_.Companion(".CDX")) {
             hasStructuralCdx_ = true;
             ReadIndexFile(*cdxPath, "structural index", ParseCdx);
-        } else
+        } else {
             Warn(Warning::Kind::MissingFile, CompanionName(files_, foxPro ? ".CDX" : ".MDX"),
                  std::string(foxPro ? "the structural index" : "the production index") +
                      " is missing; the table's indexes are not listed");
+        }
     }
 
     template <class Tags>
