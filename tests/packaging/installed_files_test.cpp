@@ -30,6 +30,7 @@ QList<InstalledFile> ExpectedFiles() {
         {QStringLiteral("usr/share/zsh/vendor-completions/_quarvel-print"), false},
         {QStringLiteral("usr/share/doc/quarvel/LICENSE"), false},
         {QStringLiteral("usr/share/doc/quarvel/README.md"), false},
+        {QStringLiteral("usr/share/doc/quarvel/docs/describe.schema.json"), false},
     };
     if (QUARVEL_BUILD_GUI) {
         const QString appId = QStringLiteral(QUARVEL_APP_ID);
