@@ -38,7 +38,8 @@ std::string SchemaViolations(const std::string& jsonFile) {
     return said.value_or("no check");
 }
 
-// A table of every Paradox field kind, a Visual FoxPro table with every field flag, and a file that is no table.
+// A table of every Paradox field kind, a Visual FoxPro table with every field flag, and a file that is no table;
+// the last two again under Latin-1 names, which the output shows escaped.
 std::string FixturesJson(const ScratchDirectory& dir) {
     testsupport::DbfLayout vfp;
     vfp.version = 0x31;
@@ -48,10 +49,14 @@ std::string FixturesJson(const ScratchDirectory& dir) {
                   {"CODE", 'C', 8, 0, 0x04},
                   {"PRICE", 'N', 8, 2},
                   {"_NullFlags", '0', 1, 0, 0x05}};
+    const std::string latin1Table = std::string("K\xFC") + "che.dbf";
+    const std::string latin1Broken = std::string("Gr\xFC") + "n.db";
     cli::DescribeOptions options;
     options.tables = {testsupport::WriteParadoxTable(dir, "golden", clitest::GoldenTable()),
                       dir.Write("ITEMS.DBF", testsupport::BuildDbf(vfp)),
-                      dir.Write("broken.db", std::vector<std::uint8_t>(100, 0xFF))};
+                      dir.Write("broken.db", std::vector<std::uint8_t>(100, 0xFF)),
+                      dir.Write(latin1Table, testsupport::BuildDbf(vfp)),
+                      dir.Write(latin1Broken, std::vector<std::uint8_t>(100, 0xFF))};
     return DescribeJson(options);
 }
 
@@ -78,6 +83,7 @@ TEST(DescribeSchema, FixturesOfEveryKindValidate) {
     const std::string json = FixturesJson(dir);
     ASSERT_NE(json.find("\"autoIncrement\": {\"next\": 42"), std::string::npos) << json;
     ASSERT_NE(json.find("\"error\": "), std::string::npos) << json;
+    ASSERT_NE(json.find("\"fileNameEscaped\": true"), std::string::npos) << json;
     EXPECT_EQ(SchemaViolations(dir.Write("fixtures.json", Bytes(json))), "");
 }
 

@@ -109,7 +109,7 @@ TEST(NativeFacts, DbaseFieldsKeepTheirLetterWidthAndDecimals) {
         {0x30, {"LONGNAME", 'C', 44, 1}, {"C", 300, {}}},  // the high byte of a long width
         {0x30, {"AMOUNT", 'B', 8, 3}, {"B", 8, 3}},        // FoxPro's double
         {0x8B, {"PICTURE", 'B', 10}, {"B", 10, {}}},       // dBASE's binary memo
-        {0x30, {"CASH", 'Y', 8, 4}, {"Y", 8, 4}},        {0x04, {"TOTAL", 'O', 8}, {"O", 8, {}}},
+        {0x30, {"CASH", 'Y', 8, 4}, {"Y", 8, 4}},         {0x04, {"TOTAL", 'O', 8}, {"O", 8, {}}},
         {0x04, {"STAMP", '@', 8}, {"@", 8, {}}},
     };
     for (const auto& c : cases) {
