@@ -11,6 +11,7 @@
 #include "engine/dbase/foxpro_fields.h"
 #include "engine/dbase/language_drivers.h"
 #include "engine/dbase/memo_file.h"
+#include "engine/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::dbase;
@@ -29,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int codePage = header->flavor == DbfFlavor::Level7 ? CodePageOfDriverName(header->languageDriverName)
                          : driver                            ? driver->codePage
                                                              : 0;
+    const auto text = engine::TextCodec::ForCodePage(codePage).value_or(engine::TextCodec::Unknown());
     if (header->propertiesOffset != 0) {
         const std::size_t start = header->propertiesOffset;
-        ReadFieldProperties(bytes.subspan(start, header->headerLength - start), header->fields, codePage);
+        ReadFieldProperties(bytes.subspan(start, header->headerLength - start), header->fields, text);
     }
     return 0;
 }

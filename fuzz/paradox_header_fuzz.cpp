@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/code_page.h"
 #include "engine/paradox/field_types.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/language_drivers.h"
+#include "engine/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::paradox;
@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto header = ParseHeader(std::span(data, size));
     if (!header) return 0;
     const auto driver = LanguageDriverOf(*header);
-    const int codePage = driver ? TextCodePage(*driver) : 0;
+    const auto text =
+        engine::TextCodec::ForCodePage(driver ? TextCodePage(*driver) : 0).value_or(engine::TextCodec::Unknown());
     for (const FieldSpec& field : header->fields)
         if (!EngineDescriptor(field)) return 0;
-    for (const std::string& name : header->fieldNames) engine::ToUtf8(name, codePage);
+    for (const std::string& name : header->fieldNames) text.ToUtf8(name);
     return 0;
 }

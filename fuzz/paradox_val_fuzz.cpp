@@ -8,6 +8,7 @@
 #include "engine/paradox/field_types.h"
 #include "engine/paradox/validity_file.h"
 #include "engine/table.h"
+#include "engine/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine::paradox;
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {kOle, 10},   {kGraphic, 10}, {kTime, 4},  {kTimestamp, 8},   {kAutoIncrement, 4},
         {kBcd, 2},    {kBcd, 32},     {kBytes, 8},
     };
-    const auto file = ParseValidityFile(std::span(data, size), fields, 1252);
+    const auto file = ParseValidityFile(std::span(data, size), fields, *engine::TextCodec::ForCodePage(1252));
     if (!file) return 0;
     for (const auto& check : file->checks) {
         double value = 0;

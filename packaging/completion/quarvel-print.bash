@@ -15,6 +15,10 @@ _quarvel_print() {
             COMPREPLY=($(compgen -W "$(quarvel-print --list-printers 2>/dev/null | sed 's/ .*//')" -- "$cur"))
             return
             ;;
+        --encoding)
+            COMPREPLY=($(compgen -W "$(iconv -l 2>/dev/null | tr -d ',/' )" -- "$cur"))
+            return
+            ;;
         --settings | --password-file)
             _filedir
             return
@@ -30,7 +34,7 @@ _quarvel_print() {
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-o --output -P --printer --list-printers --settings --password-file
-            --stop-on-error -r --recursive --describe --describe= --verify -h --help --version' -- "$cur"))
+            --encoding --stop-on-error -r --recursive --describe --describe= --verify -h --help --version' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
         return
     fi

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/text_codec.h"
+
 namespace cli {
 
 namespace {
@@ -18,6 +20,7 @@ enum class OptionId {
     PasswordFile,
     Recursive,
     Password,
+    Encoding,
     Help,
     Version
 };
@@ -46,6 +49,7 @@ constexpr Option kOptions[] = {
     {OptionId::Recursive, "-r", "--recursive", Value::None, Form::Any},
     // Only to say why it is refused: anything on the command line shows in the process list.
     {OptionId::Password, "", "--password", Value::OnlyAttached, Form::Any},
+    {OptionId::Encoding, "", "--encoding", Value::Required, Form::Any},
     {OptionId::Help, "-h", "--help", Value::None, Form::Any},
     {OptionId::Version, "", "--version", Value::None, Form::Any},
 };
@@ -126,6 +130,14 @@ DescribeFormat FormatFrom(const std::optional<std::string>& value) {
                      true);
 }
 
+// Known now, so that a misspelt name stops the command before any table is read.
+std::string EncodingFrom(const std::string& value, bool describing) {
+    if (!engine::TextCodec::ForName(value))
+        throw UsageError("unknown encoding '" + value + "' (an iconv name such as BIG5, or a code-page number)",
+                         describing);
+    return value;
+}
+
 void RefuseOtherForm(const GivenOption& given, bool describing) {
     if (given.option->form == Form::Any || (given.option->form == Form::Describe) == describing) return;
     throw UsageError(describing ? "option '" + given.spelling + "' does not go with --describe"
@@ -136,6 +148,7 @@ void RefuseOtherForm(const GivenOption& given, bool describing) {
 CommandLine Interpret(const Scan& scan, bool describing) {
     CommandLine result;
     std::string passwordFile;
+    std::string encoding;
     bool listPrinters = false;
     bool recursive = false;
     bool toFolder = false;
@@ -173,6 +186,9 @@ CommandLine Interpret(const Scan& scan, bool describing) {
             case OptionId::Recursive:
                 recursive = true;
                 break;
+            case OptionId::Encoding:
+                encoding = EncodingFrom(value, describing);
+                break;
             case OptionId::Password:
                 throw UsageError("passwords are not taken on the command line; use --password-file FILE or the prompt",
                                  describing);
@@ -184,6 +200,7 @@ CommandLine Interpret(const Scan& scan, bool describing) {
     if (describing) {
         result.command = Command::Describe;
         result.describe.passwordFile = passwordFile;
+        result.describe.encoding = encoding;
         result.describe.tables = scan.tables;
         result.describe.recursive = recursive;
     } else if (listPrinters) {
@@ -191,6 +208,7 @@ CommandLine Interpret(const Scan& scan, bool describing) {
     } else {
         result.command = Command::Print;
         result.print.passwordFile = passwordFile;
+        result.print.encoding = encoding;
         result.print.tables = scan.tables;
         result.print.recursive = recursive;
         if (toFolder && toPrinter) throw UsageError("-o and -P exclude each other: PDF files or a printer", false);

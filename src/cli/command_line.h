@@ -1,10 +1,11 @@
 #pragma once
 
 // The command line of quarvel-print, every form of it:
-//   quarvel-print [-o DIR | -P NAME] [--settings FILE] [--password-file FILE] [--stop-on-error] [-r] TABLE...
+//   quarvel-print [-o DIR | -P NAME] [--settings FILE] [--password-file FILE] [--encoding NAME] [--stop-on-error]
+//                 [-r] TABLE...
 //   quarvel-print --list-printers
-//   quarvel-print --describe[=json|text|markdown|sql-postgresql|sql-sqlite] [--verify] [--password-file FILE] [-r]
-//                 TABLE...
+//   quarvel-print --describe[=json|text|markdown|sql-postgresql|sql-sqlite] [--verify] [--password-file FILE]
+//                 [--encoding NAME] [-r] TABLE...
 //   quarvel-print [--describe] --help | --version
 // Both quarvel-print and its printing companion read their arguments with this one parser.
 
@@ -25,6 +26,7 @@ struct DescribeOptions {
     std::vector<std::string> tables{};  // files and folders
     bool verify = false;                // read the records too (describing alone reads only headers)
     bool recursive = false;             // a folder's sub-folders too
+    std::string encoding{};             // of every table's text instead of its own code page; empty: the table's own
 
     bool operator==(const DescribeOptions&) const = default;
 };
@@ -37,6 +39,7 @@ struct PrintOptions {
     std::string passwordFile{};         // empty: none
     bool stopOnError = false;
     bool recursive = false;  // a folder's sub-folders too
+    std::string encoding{};  // of every table's text; empty: the settings file's choice, else the table's own
 
     bool operator==(const PrintOptions&) const = default;
 };

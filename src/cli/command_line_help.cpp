@@ -39,6 +39,8 @@ std::string PrintHelpText() {
            "                          ($QUARVEL_SETTINGS, else ~/.config/quarvel/QUARVL13.INI)\n"
            "      --password-file FILE  passwords of protected tables, one per line; without it a protected\n"
            "                          table's password is asked for on the terminal\n"
+           "      --encoding NAME     read the tables' text in NAME (an iconv name such as BIG5, or a code-page\n"
+           "                          number) instead of their own code page; overrides the settings file's\n"
            "      --stop-on-error     stop at the first table that fails (by default the others are still printed)\n"
            "  -r, --recursive         a folder stands for the tables of its sub-folders too\n"
            "  -h, --help              show this help and exit\n"
@@ -55,7 +57,7 @@ std::string PrintHelpText() {
 }
 
 std::string DescribeHelpText() {
-    return "Usage: quarvel-print --describe[=FORM] [--verify] [--password-file FILE] [-r] TABLE...\n"
+    return "Usage: quarvel-print --describe[=FORM] [--verify] [--password-file FILE] [--encoding NAME] [-r] TABLE...\n"
            "\n"
            "Writes the structure of each Paradox (.db) or dBASE (.dbf) table to standard output:\n"
            "table information, fields with their validity checks, and indexes. A folder given as TABLE stands\n"
@@ -73,6 +75,8 @@ std::string DescribeHelpText() {
            "                               header (record count, file length, memo or blob file, field names)\n"
            "  --password-file FILE         passwords of protected tables, one per line\n"
            "  -r, --recursive              a folder stands for the tables of its sub-folders too\n"
+           "  --encoding NAME              read the tables' text in NAME (an iconv name such as BIG5, or a\n"
+           "                               code-page number) instead of their own code page\n"
            "  -h, --help                   show this help\n"
            "  --version                    show the version\n"
            "\n"

@@ -64,7 +64,8 @@ int RunDescribe(const DescribeOptions& options, std::ostream& out, std::ostream&
         const std::string shown = engine::ShownPath(file);
         const bool escaped = shown != file;
         try {
-            const auto table = engine::Table::Open(file, session, engine::OpenOptions{options.verify});
+            const auto table =
+                engine::Table::Open(file, session, engine::OpenOptions{options.verify, options.encoding});
             tables.push_back({shown, engine::Describe(*table), {}, escaped});
             if (lastAnswer) session.AddPassword(*lastAnswer);
         } catch (const engine::EDatabaseError& error) {

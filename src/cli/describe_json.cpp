@@ -153,6 +153,8 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     object.Member("schemaVersion", std::to_string(kSchemaVersion));
     object.Member("languageDriver", facts.languageDriver ? Quoted(facts.languageDriver->name) : "null");
     object.Member("codePage", facts.languageDriver ? std::to_string(facts.languageDriver->codePage) : "null");
+    object.Member("textEncoding", Quoted(facts.textEncoding));
+    object.Member("encodingChosen", Bool(facts.encodingChosen));
     object.Member("recordCount", std::to_string(facts.recordCount));
     object.Member("physicalRecordSize", std::to_string(facts.physicalRecordSize));
     object.Member("logicalRecordSize", std::to_string(facts.logicalRecordSize));

@@ -17,10 +17,26 @@ std::string YesNo(bool flag) {
     return flag ? "Yes" : "No";
 }
 
-// Display width of UTF-8 text: one column per character.
+// The blocks of East Asian characters that a terminal shows two columns wide.
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// Display width of UTF-8 text: one column per character, two for a wide one.
 std::size_t Width(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        width += IsWide(c) ? 2 : 1;
+        i += length;
+    }
+    return width;
 }
 
 void WriteColumns(const std::vector<Row>& rows, std::ostream& out) {
@@ -77,6 +93,7 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
         {"Format:", f.formatVersion},
         {"Last update:", f.lastUpdate ? CheckValueText(*f.lastUpdate) : "Unknown"},
         {"Language driver:", driver},
+        {"Text encoding:", f.textEncoding + (f.encodingChosen ? " (chosen)" : "")},
         {"Records:", std::to_string(f.recordCount)},
         {"Record size:",
          std::to_string(f.physicalRecordSize) + " physical, " + std::to_string(f.logicalRecordSize) + " logical"},

@@ -125,6 +125,7 @@ int RunPrintReports(const cli::PrintOptions& options, std::FILE* errors) {
     const PrintFont printFont = PrintFont::Read(settings);
     ConsoleReportUi ui;
     StructureReport report(settings, session, ui, printFont);
+    report.SetTextEncoding(options.encoding);
     try {
         report.SetPrinter(ChoosePrinter(options));
     } catch (const printing::EPrinter& error) {

@@ -8,16 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsDoubleBytePage(int codePage) {
-    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
-}
-
-// Lead bytes of the double-byte pages: Shift-JIS leaves 0xA1-0xDF as single-byte katakana.
-bool IsLeadByte(int codePage, std::uint8_t byte) {
-    if (codePage == 932) return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
@@ -39,17 +29,14 @@ bool IsKnownCodePage(int codePage) {
 
 std::string ToUtf8(std::span<const std::uint8_t> text, int codePage) {
     const std::uint16_t* table = SingleByteCodePageTable(codePage);
-    const bool doubleByte = IsDoubleBytePage(codePage);
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::uint8_t byte = text[i];
+    for (const std::uint8_t byte : text) {
         if (byte < 0x80) {
             AppendUtf8(out, byte);
         } else if (table) {
             AppendUtf8(out, table[byte - 0x80]);
         } else {
-            if (doubleByte && IsLeadByte(codePage, byte) && i + 1 < text.size()) ++i;
             AppendUtf8(out, kReplacement);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Text from table files arrives in the table's code page; everything above the engine wants UTF-8.
+// The single-byte code pages the program converts with its own tables (text_codec.h converts the others).
 
 #include <cstdint>
 #include <span>
@@ -12,12 +12,11 @@ namespace engine {
 // HP Roman-8. Tables of the BLROM800 driver store code page 0, so the reader names this page itself.
 inline constexpr int kCodePageRoman8 = 1051;
 
-// True when ToUtf8 knows every character of the page.
+// True when ToUtf8 has a table for the page.
 bool IsKnownCodePage(int codePage);
 
 // Converts text in codePage to UTF-8. Bytes below 0x80 are taken as ASCII in every page. In a page
-// that is not known, and for bytes a page leaves undefined, each unknown character becomes U+FFFD;
-// in the double-byte pages of East Asia (932, 936, 949, 950) a lead byte and its trail byte give one U+FFFD.
+// without a table, and for bytes a page leaves undefined, each byte above 0x7F becomes U+FFFD.
 std::string ToUtf8(std::span<const std::uint8_t> text, int codePage);
 std::string ToUtf8(std::string_view text, int codePage);
 

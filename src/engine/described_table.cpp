@@ -35,6 +35,8 @@ TableFacts FactsOf(const Table& table, const TableProperties& properties) {
     facts.databaseContainer = table.Description().databaseContainer;
     facts.formatVersion = table.Description().formatVersion;
     facts.lastUpdate = table.Description().lastUpdate;
+    facts.textEncoding = table.Description().textEncoding;
+    facts.encodingChosen = table.Description().encodingChosen;
     return facts;
 }
 

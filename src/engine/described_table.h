@@ -19,6 +19,8 @@ namespace engine {
 struct TableFacts {
     std::string type;  // "PARADOX", "DBASE", "FOXPRO"
     std::optional<LanguageDriverInfo> languageDriver;
+    std::string textEncoding;     // what the table's text was converted from: "cp1252", or the user's encoding
+    bool encodingChosen = false;  // the user's encoding overrode the table's own code page
     std::uint32_t recordCount = 0;
     std::uint16_t physicalRecordSize = 0;
     std::uint16_t logicalRecordSize = 0;

@@ -38,7 +38,8 @@ Parsed<TableDescription> Describe(TableFiles& files, const Session& session, con
     if (!format) return ReadError::Foreign("not a Paradox or dBASE table");
     const bool isParadox = format == Format::Paradox;
 
-    auto description = isParadox ? paradox::ReadParadoxTable(files, session) : dbase::ReadDbaseTable(files);
+    auto description = isParadox ? paradox::ReadParadoxTable(files, session, options.encoding)
+                                 : dbase::ReadDbaseTable(files, options.encoding);
     if (!description || !options.verify) return description;
     for (const std::string& text : DuplicateFieldNameWarnings(description->fieldNames))
         description->warnings.push_back({Warning::Kind::Mismatch, files.FileName(), text});

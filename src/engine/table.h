@@ -46,6 +46,9 @@ struct Field {
 struct OpenOptions {
     // Walk the data (records, blocks, memo file) and report inconsistencies, and repeated field names, as warnings.
     bool verify = false;
+    // Read the table's text in this encoding instead of its own code page: a code-page number or an iconv name.
+    // Empty: the table's own.
+    std::string encoding{};
 };
 
 // A table opened read-only; its files are never written.

@@ -55,6 +55,8 @@ struct TableDescription {
     std::uint32_t recordCount = 0;
     bool hasLanguageDriver = false;
     LanguageDriverInfo languageDriver;
+    std::string textEncoding;     // what the text below was converted from: "cp1252", or the encoding the user chose
+    bool encodingChosen = false;  // the user's encoding overrode the table's own code page
     std::vector<std::string> fieldNames;        // UTF-8, one per field in table order
     std::vector<FieldDescriptor> descriptors;   // parallel to fieldNames
     std::vector<bool> keyFields;                // parallel: key field of the index the table is open on

@@ -100,7 +100,9 @@ bool StructureReport::PrintTableStructure(const QString& tableFileName) {
     try {
         CloseTable();
         const QString path = context.TableDirectory + fileName;
-        context.TablePrn = tableEngine->Open(engine::PathBytes(path.toStdString()), session);
+        engine::OpenOptions options;
+        options.encoding = textEncoding.empty() ? settings.ReadText(keys::kTextEncoding) : textEncoding;
+        context.TablePrn = tableEngine->Open(engine::PathBytes(path.toStdString()), session, options);
         // The table must answer the engine's first calls before a job starts; what they give is read again,
         // with everything else, when the report builds the table's description.
         engine::TableProperties properties;

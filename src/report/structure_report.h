@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/described_table.h"
 #include "printing/printer.h"
@@ -59,6 +60,10 @@ class StructureReport {
     // has told: a settings file that cannot be written.
     void ShareNoticesWith(const StructureReport& other);
 
+    // The encoding of the tables' text in the runs that follow (an iconv name or a code-page number), instead
+    // of the settings file's; empty: the settings file's.
+    void SetTextEncoding(const std::string& encoding) { textEncoding = encoding; }
+
     // Today's date for the footer; tests fix it.
     void SetDateSource(std::function<QDate()> today);
     // Who opens and analyses the tables (the engine unless a test says otherwise).
@@ -96,6 +101,7 @@ class StructureReport {
     std::unique_ptr<printing::Printer> printer;
     std::unique_ptr<TableEngine> tableEngine;
     std::function<QDate()> today;
+    std::string textEncoding;
 
     ReportContext context;
     bool running = false;

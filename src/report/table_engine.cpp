@@ -1,7 +1,8 @@
 #include "report/table_engine.h"
 
-std::unique_ptr<engine::Table> TableEngine::Open(const std::string& path, const engine::Session& session) {
-    return engine::Table::Open(path, session);
+std::unique_ptr<engine::Table> TableEngine::Open(const std::string& path, const engine::Session& session,
+                                                 const engine::OpenOptions& options) {
+    return engine::Table::Open(path, session, options);
 }
 
 engine::EngineResult TableEngine::GetTableProperties(const engine::Table& table, engine::TableProperties& properties) {

@@ -15,7 +15,8 @@ class TableEngine {
   public:
     virtual ~TableEngine() = default;
     // Throws EDatabaseError when the table cannot be opened.
-    virtual std::unique_ptr<engine::Table> Open(const std::string& path, const engine::Session& session);
+    virtual std::unique_ptr<engine::Table> Open(const std::string& path, const engine::Session& session,
+                                                const engine::OpenOptions& options);
     virtual engine::EngineResult GetTableProperties(const engine::Table& table, engine::TableProperties& properties);
     virtual engine::EngineResult GetFieldDescriptors(const engine::Table& table,
                                                      std::vector<engine::FieldDescriptor>& descriptors);

@@ -56,6 +56,10 @@ inline constexpr NumberKey kOrderMaxVal{"Order", "MaxVal", 5};
 inline constexpr NumberKey kOrderDefVal{"Order", "DefVal", 6};
 inline constexpr NumberKey kOrderIndex{"Order", "Index", 7};
 
+// The encoding of every table's text instead of its own code page: an iconv name ("BIG5") or a code-page number.
+// Empty: each table's own. Read at every run.
+inline constexpr TextKey kTextEncoding{"Text", "Encoding", ""};
+
 // The folder the main window showed when it was last closed; empty leaves the folder list where it starts.
 inline constexpr TextKey kLastDirectory{"System", "LastDirectory", ""};
 

@@ -11,10 +11,11 @@ namespace cli {
 void PrintTo(const CommandLine& c, std::ostream* os) {
     *os << "command " << static_cast<int>(c.command) << ", print {out '" << c.print.outputFolder << "', printer '"
         << c.print.printerName << "', settings '" << c.print.settingsFile << "', passwords '" << c.print.passwordFile
-        << "', stop " << c.print.stopOnError << ", recursive " << c.print.recursive << ", " << c.print.tables.size()
-        << " tables}, describe {format " << static_cast<int>(c.describe.format) << ", passwords '"
-        << c.describe.passwordFile << "', verify " << c.describe.verify << ", recursive " << c.describe.recursive
-        << ", " << c.describe.tables.size() << " tables}";
+        << "', stop " << c.print.stopOnError << ", recursive " << c.print.recursive << ", encoding '"
+        << c.print.encoding << "', " << c.print.tables.size() << " tables}, describe {format "
+        << static_cast<int>(c.describe.format) << ", passwords '" << c.describe.passwordFile << "', verify "
+        << c.describe.verify << ", recursive " << c.describe.recursive << ", encoding '" << c.describe.encoding << "', "
+        << c.describe.tables.size() << " tables}";
 }
 
 }  // namespace cli
@@ -94,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"MarkdownOfFoldersWithTheirSubfolders",
                   {"--recursive", "data", "--describe=markdown"},
                   Describing({.format = DescribeFormat::Markdown, .tables = {"data"}, .recursive = true})},
+        ParseCase{"EncodingByIconvName",
+                  {"--describe", "--encoding", "BIG5", "x.db"},
+                  Describing({.tables = {"x.db"}, .encoding = "BIG5"})},
+        ParseCase{
+            "EncodingByCodePageNumber", {"--encoding=936", "a.db"}, Printing({.tables = {"a.db"}, .encoding = "936"})},
         ParseCase{"Help", {"a.db", "-h"}, {.command = Command::PrintHelp}},
         ParseCase{"DescribeHelp", {"--help", "--describe=text"}, {.command = Command::DescribeHelp}},
         ParseCase{"HelpAnswersAWrongCommandLine",
@@ -152,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--describe", "a.db", "--password-file"},
                     "option '--password-file' needs a value",
                     kDescribeHelp},
+        RefusedCase{"UnknownEncoding",
+                    {"--describe", "--encoding=klingon", "a.db"},
+                    "unknown encoding 'klingon'",
+                    kDescribeHelp},
+        RefusedCase{"CodePageNobodyConverts", {"--encoding", "99999", "a.db"}, "unknown encoding '99999'", kPrintHelp},
+        RefusedCase{"EncodingWithoutItsName", {"a.db", "--encoding"}, "option '--encoding' needs a value", kPrintHelp},
         RefusedCase{"OutputWithoutItsFolder", {"a.db", "-o"}, "option '-o' needs a value", kPrintHelp},
         RefusedCase{
             "UnknownLongOption", {"--describe", "--colour", "a.db"}, "unknown option '--colour'", kDescribeHelp},

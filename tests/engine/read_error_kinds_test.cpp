@@ -66,7 +66,7 @@ ReadError TableError(const std::string& name, const Bytes& bytes, Read read) {
     testsupport::ScratchDirectory dir;
     engine::Session session;
     engine::TableFiles files(dir.Write(name, bytes), session.Folders());
-    return ErrorOf(read(files, session));
+    return ErrorOf(read(files, session, ""));
 }
 
 struct KindCase {
@@ -98,7 +98,10 @@ TEST(ReadErrors, EachDefectHasItsKindAndDetail) {
          [&] { return ErrorOf(paradox::ParseHeader(Changed(table, 0x78 + 2, 0x07))); },
          {Kind::Malformed, "field 2 has unknown type 7 or size 20"}},
         {"validity file cut short",
-         [&] { return ErrorOf(paradox::ParseValidityFile(Bytes(10), HeaderOf(table).fields, 1252)); },
+         [&] {
+             return ErrorOf(
+                 paradox::ParseValidityFile(Bytes(10), HeaderOf(table).fields, engine::TextCodec::Unknown()));
+         },
          {Kind::Truncated, "the file has 10 bytes, too few for a validity file"}},
         {"table header where the primary index belongs",
          [&] { return ErrorOf(paradox::CheckPrimaryIndex(HeaderOf(table), HeaderOf(table))); },
@@ -126,7 +129,7 @@ TEST(ReadErrors, EachDefectHasItsKindAndDetail) {
              testsupport::ScratchDirectory dir;
              engine::Session session;
              engine::TableFiles files(dir.Path() + "/ABSENT.DBF", session.Folders());
-             return ErrorOf(dbase::ReadDbaseTable(files));
+             return ErrorOf(dbase::ReadDbaseTable(files, ""));
          },
          {Kind::Unreadable, "cannot open the file (No such file or directory)"}},
         {"production index cut short",

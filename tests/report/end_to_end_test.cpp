@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "dbase_fixture_writer.h"
 #include "pdf_words.h"
 #include "sample_pdf_fixture.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(EndToEnd, DbaseSampleShowsLevel7ChecksAndTagMarks) {
     EXPECT_FALSE(Find(words, QStringLiteral("99999.99")).empty());
     EXPECT_FALSE(Find(words, QStringLiteral("true")).empty());
     EXPECT_GE(Find(words, QStringLiteral("*")).size(), 2u);  // ID and NAME have tags of their own
+}
+
+// Field names of the double-byte code pages reach the page as their characters, in a font that has them where the
+// report's own lacks them; a table without a mark is read in the encoding the settings file chooses.
+TEST_F(EndToEnd, EastAsianFieldNamesArePrinted) {
+    struct Case {
+        const char* label;
+        std::uint8_t languageDriverId;
+        const char* encodingSetting;  // nullptr: none
+        std::string nameBytes;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"GbkTable", 0x4D, nullptr, "\xC9\xE8\xBC\xC6\xB1\xE0\xBA\xC5", QStringLiteral("设计编号")},
+        {"UnmarkedBig5Table", 0x00, "BIG5", "\xB9\x71\xB8\xDC", QStringLiteral("電話")},
+    };
+    const testsupport::ScratchDirectory tables;
+    report->SetTableDirectory(QString::fromStdString(tables.Path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::DbfLayout layout;
+        layout.languageDriverId = c.languageDriverId;
+        layout.fields = {{c.nameBytes, 'C', 10}, {"CODE", 'C', 4}};
+        const std::string file = std::string(c.label) + ".DBF";
+        tables.Write(file, testsupport::BuildDbf(layout));
+        if (c.encodingSetting) settings.WriteText("Text", "Encoding", c.encodingSetting);
+        ASSERT_TRUE(report->PrintTableStructure(QString::fromStdString(file)));
+        const auto words = ReadPdfWords(out.filePath(QString::fromStdString(file) + QStringLiteral(".pdf")));
+        EXPECT_FALSE(Find(words, c.name).empty());
+        EXPECT_FALSE(Find(words, QStringLiteral("CODE")).empty());
+    }
 }
 
 }  // namespace

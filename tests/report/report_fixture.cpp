@@ -27,8 +27,10 @@ engine::TableDescription DescribeStringFields(int count) {
     return Describe(fields);
 }
 
-std::unique_ptr<engine::Table> FakeTableEngine::Open(const std::string& path, const engine::Session&) {
+std::unique_ptr<engine::Table> FakeTableEngine::Open(const std::string& path, const engine::Session&,
+                                                     const engine::OpenOptions& options) {
     openedPaths.push_back(path);
+    openedEncodings.push_back(options.encoding);
     if (openFails) throw engine::EDatabaseError(path + ": refused by the test");
     return std::make_unique<engine::Table>(path, description);
 }

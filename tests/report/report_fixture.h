@@ -63,7 +63,8 @@ class FakeTableEngine : public TableEngine {
   public:
     explicit FakeTableEngine(engine::TableDescription table) : description(std::move(table)) {}
 
-    std::unique_ptr<engine::Table> Open(const std::string& path, const engine::Session& session) override;
+    std::unique_ptr<engine::Table> Open(const std::string& path, const engine::Session& session,
+                                        const engine::OpenOptions& options) override;
     engine::EngineResult GetTableProperties(const engine::Table& table, engine::TableProperties& properties) override;
     engine::EngineResult GetFieldDescriptors(const engine::Table& table,
                                              std::vector<engine::FieldDescriptor>& descriptors) override;
@@ -73,6 +74,7 @@ class FakeTableEngine : public TableEngine {
     bool propertiesFail = false;
     bool descriptorsFail = false;
     std::vector<std::string> openedPaths;
+    std::vector<std::string> openedEncodings;  // the encoding each open asked for; empty: the table's own
 };
 
 // A report on a recording printer with the worked example's page (960 x 990, text 42 high at 10 points).

@@ -38,6 +38,33 @@ TEST(ReportRun, PrintsOneJobTitledAfterTheTableAndRestoresTheScreen) {
     EXPECT_FALSE(fixture.report->IsPrinting());
 }
 
+// The encoding of the tables' text: the settings file's own section, which files of older versions lack, and
+// the command line's choice above it.
+TEST(ReportRun, TablesAreOpenedInTheChosenEncoding) {
+    struct Case {
+        const char* label;
+        const char* setting;  // nullptr: no [Text] section
+        std::string overriding;
+        std::string opened;
+    };
+    const std::vector<Case> cases = {
+        {"OlderSettingsFile", nullptr, "", ""},
+        {"EmptySetting", "", "", ""},
+        {"Setting", "BIG5", "", "BIG5"},
+        {"CommandLineOverSetting", "BIG5", "936", "936"},
+        {"CommandLineAlone", nullptr, "GBK", "GBK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ReportFixture fixture(DescribeStringFields(1));
+        if (c.setting) fixture.Set("Text", "Encoding", c.setting);
+        fixture.report->SetTextEncoding(c.overriding);
+        ASSERT_TRUE(fixture.Print());
+        EXPECT_EQ(fixture.engine->openedEncodings, std::vector<std::string>{c.opened});
+        EXPECT_EQ(fixture.settings.ReadText("Text", "Encoding", "absent"), c.setting ? c.setting : "absent");
+    }
+}
+
 TEST(ReportRun, SettingsWithoutOptionsGiveDefaultsAndTheTwoWriteBacks) {
     ReportFixture fixture(DescribeStringFields(1));
     ASSERT_TRUE(fixture.Print());

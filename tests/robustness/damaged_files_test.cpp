@@ -1,8 +1,8 @@
 // Every table of the corpus and of the fixture writers, with its companion files, damaged many ways: cut at
 // the header's boundaries, random bytes changed, counts set to absurd values. Each damaged table is described
 // (with and without verifying its data) or fails, with the exit status that says which, and every failure and
-// warning names its file and defect; another exception fails the test, and a crash, hang or sanitizer report
-// fails the run.
+// warning names its file and defect; the description is valid UTF-8 whatever bytes the files hold; another
+// exception fails the test, and a crash, hang or sanitizer report fails the run.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "dbase_fixture_writer.h"
 #include "paradox_writer.h"
 #include "scratch_directory.h"
+#include "utf8_check.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ bool HeaderIsReadWhole(const std::string& name) {
 // errors and warnings of its description.
 struct DescribeOutcome {
     int status = -1;
+    std::string out;
     std::string err;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
@@ -187,6 +189,7 @@ DescribeOutcome DescribeTable(const std::string& path, bool verify) {
     std::ostringstream out, err;
     DescribeOutcome outcome;
     outcome.status = cli::RunDescribe({cli::DescribeFormat::Text, "", {path}, verify}, out, err, {});
+    outcome.out = out.str();
     outcome.err = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {
@@ -224,6 +227,8 @@ void ExpectCleanOutcome(const Family& family, const std::string& path, const std
             ADD_FAILURE() << "not a database error: " << error.what();
             continue;
         }
+        EXPECT_TRUE(testsupport::IsValidUtf8(outcome.out)) << outcome.out;
+        EXPECT_TRUE(testsupport::IsValidUtf8(outcome.err)) << outcome.err;
         EXPECT_LE(outcome.errors.size(), 1u);
         EXPECT_EQ(outcome.status, outcome.errors.empty() ? 0 : 1);
         EXPECT_EQ(outcome.err,

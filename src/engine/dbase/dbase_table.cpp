@@ -4,17 +4,18 @@
 #include <filesystem>
 
 #include "engine/ascii_case.h"
-#include "engine/code_page.h"
 #include "engine/dbase/cdx_index.h"
 #include "engine/dbase/dbf_header.h"
 #include "engine/dbase/field_properties.h"
 #include "engine/dbase/field_types.h"
 #include "engine/dbase/foxpro_fields.h"
+#include "engine/dbase/hex_text.h"
 #include "engine/dbase/language_drivers.h"
 #include "engine/dbase/mdx_index.h"
 #include "engine/dbase/memo_file.h"
 #include "engine/dbase/native_facts.h"
 #include "engine/shown_path.h"
+#include "engine/table_text_codec.h"
 
 namespace engine::dbase {
 
@@ -24,13 +25,20 @@ namespace {
 constexpr int kDefaultCodePage = 1252;
 constexpr std::uint32_t kKilobyte = 1024;
 
+// A type letter in quotes, or the value of a byte that is no letter.
+std::string TypeText(char type) {
+    const std::string text = TypeLetterText(type);
+    return text.size() == 1 ? "'" + text + "'" : text;
+}
+
 std::string CompanionName(const TableFiles& files, const std::string& extension) {
     return ShownPath(std::filesystem::path(files.TablePath()).stem().native()) + extension;
 }
 
 class DbaseTableReader {
   public:
-    explicit DbaseTableReader(TableFiles& files) : files_(files) {}
+    DbaseTableReader(TableFiles& files, const std::string& chosenEncoding)
+        : files_(files), chosenEncoding_(chosenEncoding) {}
 
     Parsed<TableDescription> Read() {
         if (auto error = ReadHeader()) return *error;
@@ -82,7 +90,6 @@ class DbaseTableReader {
 
         if (header_.flavor == DbfFlavor::Level7) {
             description_.hasLanguageDriver = !header_.languageDriverName.empty();
-            description_.languageDriver.name = header_.languageDriverName;
             description_.languageDriver.codePage = CodePageOfDriverName(header_.languageDriverName);
         } else if (auto driver = LanguageDriverFromId(header_.languageDriverId)) {
             description_.hasLanguageDriver = true;
@@ -91,8 +98,11 @@ class DbaseTableReader {
             Warn(Warning::Kind::NotRead, files_.FileName(),
                  "language driver id " + std::to_string(header_.languageDriverId) + " is not known");
         }
-        const int codePage = description_.languageDriver.codePage;
-        codePage_ = IsKnownCodePage(codePage) ? codePage : kDefaultCodePage;
+        text_ = ChooseTableTextCodec(chosenEncoding_, description_.languageDriver.codePage,
+                                     *TextCodec::ForCodePage(kDefaultCodePage), files_.FileName(), description_);
+        // A level-7 driver's name is text of the header like any other.
+        if (header_.flavor == DbfFlavor::Level7)
+            description_.languageDriver.name = text_.ToUtf8(header_.languageDriverName);
     }
 
     void DescribeFields() {
@@ -100,11 +110,11 @@ class DbaseTableReader {
         for (std::size_t i = 0; i < header_.fields.size(); ++i) {
             const DbfField& field = header_.fields[i];
             const auto descriptor = DescribeField(field, header_.flavor, static_cast<std::uint16_t>(i + 1));
-            std::string name = ToUtf8(field.rawName, codePage_);
+            std::string name = text_.ToUtf8(field.rawName);
             if (descriptor.engineType == kFldUnknown && !field.systemColumn)
                 Warn(Warning::Kind::NotRead, files_.FileName(),
-                     "field " + name + " has type '" + std::string(1, field.type) +
-                         "', which has no engine type; it is left out");
+                     "field " + name + " has type " + TypeText(field.type) +
+                         ", which has no engine type; it is left out");
             if (descriptor.engineType == kFldBlob) hasMemoFields_ = true;
             logicalSize += descriptor.length;
             description_.fieldNames.push_back(std::move(name));
@@ -125,12 +135,12 @@ class DbaseTableReader {
     // is looked for beside the table. The warning is the table's: the container is not one of its own files.
     void NoteDatabaseContainer() {
         if (header_.databaseContainer.empty()) return;
-        description_.databaseContainer = ToUtf8(header_.databaseContainer, codePage_);
+        description_.databaseContainer = text_.ToUtf8(header_.databaseContainer);
         const std::string& path = header_.databaseContainer;
         const std::string name = path.substr(path.find_last_of("\\/") + 1);
         if (!files_.InSameFolder(name))
             Warn(Warning::Kind::MissingFile, files_.FileName(),
-                 "the database container it belongs to, " + ToUtf8(name, codePage_) + ", is missing");
+                 "the database container it belongs to, " + text_.ToUtf8(name) + ", is missing");
     }
 
     void ReadMemoBlockSize() {
@@ -203,8 +213,8 @@ class DbaseTableReader {
     void AddIndex(const std::string& name, const std::string& keyExpression, const std::string& forCondition,
                   unsigned options) {
         IndexDef index;
-        index.name = ToUtf8(name, codePage_);
-        const std::string expression = ToUtf8(keyExpression, codePage_);
+        index.name = text_.ToUtf8(name);
+        const std::string expression = text_.ToUtf8(keyExpression);
         const auto& names = description_.fieldNames;
         const auto keyField = std::find_if(names.begin(), names.end(),
                                            [&](const std::string& field) { return EqualNoCase(field, expression); });
@@ -216,14 +226,14 @@ class DbaseTableReader {
             options |= kIndexExpression;
         }
         index.options = options;
-        index.filter = ToUtf8(forCondition, codePage_);
+        index.filter = text_.ToUtf8(forCondition);
         description_.indexes.push_back(std::move(index));
     }
 
     void ReadProperties() {
         const std::size_t start = header_.propertiesOffset;
         const auto area = std::span<const std::uint8_t>(headerBytes_).subspan(start, header_.headerLength - start);
-        auto properties = ReadFieldProperties(area, header_.fields, codePage_);
+        auto properties = ReadFieldProperties(area, header_.fields, text_);
         if (!properties) {
             Warn(Warning::Kind::Damaged, files_.FileName(),
                  properties.defect().detail + "; the field properties are not used");
@@ -238,8 +248,9 @@ class DbaseTableReader {
     TableFiles& files_;
     std::vector<std::uint8_t> headerBytes_;
     DbfHeader header_;
+    const std::string& chosenEncoding_;
     TableDescription description_;
-    int codePage_ = kDefaultCodePage;
+    TextCodec text_ = TextCodec::Unknown();
     bool hasMemoFields_ = false;
     bool hasStructuralCdx_ = false;
 };
@@ -250,8 +261,8 @@ bool LooksLikeDbaseTable(std::span<const std::uint8_t> head) {
     return LooksLikeDbf(head);
 }
 
-Parsed<TableDescription> ReadDbaseTable(TableFiles& files) {
-    return DbaseTableReader(files).Read();
+Parsed<TableDescription> ReadDbaseTable(TableFiles& files, const std::string& chosenEncoding) {
+    return DbaseTableReader(files, chosenEncoding).Read();
 }
 
 }  // namespace engine::dbase

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/byte_reader.h"
-#include "engine/code_page.h"
 #include "engine/dbase/field_values.h"
 
 namespace engine::dbase {
@@ -41,19 +40,19 @@ const char* PropertyName(std::uint8_t property) {
 }
 
 // Stores one property in the field's check; false with a warning when its value cannot be used.
-void Apply(const StandardEntry& entry, std::span<const std::uint8_t> area, const DbfField& field, int codePage,
+void Apply(const StandardEntry& entry, std::span<const std::uint8_t> area, const DbfField& field, const TextCodec& text,
            ValidityCheck& check, std::vector<std::string>& warnings) {
     if (entry.property == kRequired) {
         check.required = true;
         return;
     }
-    const std::string fieldName = ToUtf8(field.rawName, codePage);
+    const std::string fieldName = text.ToUtf8(field.rawName);
     if (std::size_t{entry.dataOffset} + entry.dataSize > area.size()) {
         warnings.push_back(std::string("field ") + fieldName + ": its " + PropertyName(entry.property) +
                            " value lies outside the field properties");
         return;
     }
-    const auto value = DecodeFieldValue(field.type, area.subspan(entry.dataOffset, entry.dataSize), codePage);
+    const auto value = DecodeFieldValue(field.type, area.subspan(entry.dataOffset, entry.dataSize), text);
     if (!value) {
         warnings.push_back(std::string("field ") + fieldName + ": its " + PropertyName(entry.property) +
                            " value is not a valid value of its type");
@@ -78,7 +77,7 @@ void Apply(const StandardEntry& entry, std::span<const std::uint8_t> area, const
 }  // namespace
 
 Parsed<FieldProperties> ReadFieldProperties(std::span<const std::uint8_t> area, const std::vector<DbfField>& fields,
-                                            int codePage) {
+                                            const TextCodec& text) {
     if (area.size() < kStructureHeaderSize)
         return ReadError::Truncated("the field properties are " + std::to_string(area.size()) +
                                     " bytes long, shorter than their header");
@@ -114,7 +113,7 @@ Parsed<FieldProperties> ReadFieldProperties(std::span<const std::uint8_t> area, 
         }
         ValidityCheck& check = checks[entry.fieldNumber];
         check.fieldNumber = entry.fieldNumber;
-        Apply(entry, area, fields[entry.fieldNumber - 1], codePage, check, result.warnings);
+        Apply(entry, area, fields[entry.fieldNumber - 1], text, check, result.warnings);
     }
     for (auto& [number, check] : checks) {
         if (check.required || check.hasMinimum || check.hasMaximum || check.hasDefault)

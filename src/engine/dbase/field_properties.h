@@ -9,6 +9,7 @@
 #include "engine/dbase/dbf_header.h"
 #include "engine/engine_records.h"
 #include "engine/read_error.h"
+#include "engine/text_codec.h"
 
 namespace engine::dbase {
 
@@ -18,8 +19,8 @@ struct FieldProperties {
 };
 
 // area: the properties structure, from its start to the end of the header. Values arrive in the
-// field's record form and leave in the engine's native form; text is converted from codePage.
+// field's record form and leave in the engine's native form; text is converted by the codec.
 Parsed<FieldProperties> ReadFieldProperties(std::span<const std::uint8_t> area, const std::vector<DbfField>& fields,
-                                            int codePage);
+                                            const TextCodec& text);
 
 }  // namespace engine::dbase

@@ -36,9 +36,9 @@ std::string Trim(std::span<const std::uint8_t> bytes) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::optional<ValueArea> Text(std::span<const std::uint8_t> bytes, int codePage) {
+std::optional<ValueArea> Text(std::span<const std::uint8_t> bytes, const TextCodec& codec) {
     const std::string raw = Trim(bytes);
-    const std::string text = TruncateUtf8(ToUtf8(raw, codePage), kValueAreaSize - 1);
+    const std::string text = TruncateUtf8(codec.ToUtf8(raw), kValueAreaSize - 1);
     ValueArea area{};
     std::memcpy(area.data(), text.data(), text.size());
     return area;
@@ -114,10 +114,10 @@ std::optional<ValueArea> Timestamp(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<ValueArea> DecodeFieldValue(char type, std::span<const std::uint8_t> bytes, int codePage) {
+std::optional<ValueArea> DecodeFieldValue(char type, std::span<const std::uint8_t> bytes, const TextCodec& text) {
     switch (type) {
         case 'C':
-            return Text(bytes, codePage);
+            return Text(bytes, text);
         case 'N':
         case 'F':
             return Number(bytes);

@@ -7,11 +7,12 @@
 #include <span>
 
 #include "engine/engine_records.h"
+#include "engine/text_codec.h"
 
 namespace engine::dbase {
 
 // The value area of a value of a field with this type letter; nothing when the bytes are no valid value.
 // Memo, binary and OLE values carry nothing and give an empty area.
-std::optional<ValueArea> DecodeFieldValue(char type, std::span<const std::uint8_t> bytes, int codePage);
+std::optional<ValueArea> DecodeFieldValue(char type, std::span<const std::uint8_t> bytes, const TextCodec& text);
 
 }  // namespace engine::dbase

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "engine/ascii_case.h"
-#include "engine/code_page.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/index_files.h"
 #include "engine/paradox/language_drivers.h"
@@ -13,6 +12,7 @@
 #include "engine/paradox/password_checksum.h"
 #include "engine/paradox/validity_file.h"
 #include "engine/shown_path.h"
+#include "engine/table_text_codec.h"
 
 namespace engine::paradox {
 
@@ -66,10 +66,10 @@ IndexDef PrimaryIndexDef(const Header& table, const std::vector<std::string>& na
     return primary;
 }
 
-IndexDef SecondaryIndexDef(const SecondaryIndex& index, const std::vector<std::string>& names, int codePage) {
+IndexDef SecondaryIndexDef(const SecondaryIndex& index, const std::vector<std::string>& names, const TextCodec& text) {
     IndexDef def;
     // An unnamed single-field index goes by the name of its field.
-    def.name = index.name.empty() ? names[index.fieldNumbers.front() - 1u] : ToUtf8(index.name, codePage);
+    def.name = index.name.empty() ? names[index.fieldNumbers.front() - 1u] : text.ToUtf8(index.name);
     def.fields = JoinFieldNames(index.fieldNumbers, names);
     if (index.unique) def.options |= kIndexUnique;
     if (index.descending) def.options |= kIndexDescending;
@@ -116,7 +116,8 @@ void ReadPrimaryIndex(TableFiles& files, const Header& table, TableDescription& 
         description.warnings.push_back(DamagedFileWarning(ShownFileName(*path), *mismatch));
 }
 
-void ReadSecondaryIndexes(TableFiles& files, const Header& table, int codePage, TableDescription& description) {
+void ReadSecondaryIndexes(TableFiles& files, const Header& table, const TextCodec& text,
+                          TableDescription& description) {
     for (const std::string& path : SecondaryIndexFiles(files)) {
         const auto header = ReadCompanionHeader(files, path, description);
         if (!header) continue;
@@ -125,7 +126,7 @@ void ReadSecondaryIndexes(TableFiles& files, const Header& table, int codePage, 
             description.warnings.push_back(DamagedFileWarning(ShownFileName(path), index.defect()));
             continue;
         }
-        description.indexes.push_back(SecondaryIndexDef(*index, description.fieldNames, codePage));
+        description.indexes.push_back(SecondaryIndexDef(*index, description.fieldNames, text));
         // The index's entries live in its tree file: .Xnn goes with .Ynn, .XGn with .YGn.
         std::string treeExtension = std::filesystem::path(path).extension().string();
         treeExtension[1] = treeExtension[1] == 'x' ? 'y' : 'Y';
@@ -145,7 +146,7 @@ void CheckBlobFile(const TableFiles& files, const Header& table, TableDescriptio
             {Warning::Kind::MissingFile, files.FileName(), "the blob file (.MB) is missing"});
 }
 
-void ReadValidityChecks(TableFiles& files, const Header& table, int codePage, TableDescription& description) {
+void ReadValidityChecks(TableFiles& files, const Header& table, const TextCodec& text, TableDescription& description) {
     const auto path = files.Companion(".VAL");
     if (!path) return;
     const std::string name = ShownFileName(*path);
@@ -161,7 +162,7 @@ void ReadValidityChecks(TableFiles& files, const Header& table, int codePage, Ta
                                         "its validity checks are not used"});
         return;
     }
-    auto validity = ParseValidityFile(bytes, table.fields, codePage);
+    auto validity = ParseValidityFile(bytes, table.fields, text);
     if (!validity) {
         description.warnings.push_back(DamagedFileWarning(name, validity.defect()));
         return;
@@ -178,7 +179,8 @@ bool LooksLikeParadoxTable(std::span<const std::uint8_t> head) {
     return head.size() < firstField + 2 || IsValidField({head[firstField], head[firstField + 1]});
 }
 
-Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& session) {
+Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& session,
+                                          const std::string& chosenEncoding) {
     const auto file = files.OpenTable();
     if (!file) return file.defect();
     const auto header = ReadHeader(**file);
@@ -196,6 +198,9 @@ Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& sess
         description.languageDriver = *driver;
         codePage = TextCodePage(*driver);
     }
+    // Without a code page, characters beyond ASCII are unknown.
+    const TextCodec text =
+        ChooseTableTextCodec(chosenEncoding, codePage, TextCodec::Unknown(), files.FileName(), description);
 
     const std::size_t keyFields = table.fileType == kKeyedTable ? table.keyFieldCount : 0;
     std::size_t logicalRecordSize = 0;
@@ -206,7 +211,7 @@ Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& sess
         logicalRecordSize += descriptor.length;
         if (i < keyFields) primaryKeySize += StoredSize(table.fields[i]);
         description.descriptors.push_back(descriptor);
-        description.fieldNames.push_back(ToUtf8(table.fieldNames[i], codePage));
+        description.fieldNames.push_back(text.ToUtf8(table.fieldNames[i]));
         description.keyFields.push_back(i < keyFields);
         description.nativeFields.push_back(NativeFieldOf(table.fields[i]));
     }
@@ -215,9 +220,9 @@ Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& sess
         description.indexes.push_back(PrimaryIndexDef(table, description.fieldNames));
         ReadPrimaryIndex(files, table, description);
     }
-    ReadSecondaryIndexes(files, table, codePage, description);
+    ReadSecondaryIndexes(files, table, text, description);
     CheckBlobFile(files, table, description);
-    ReadValidityChecks(files, table, codePage, description);
+    ReadValidityChecks(files, table, text, description);
 
     TableProperties& properties = description.properties;
     properties.tableType = "PARADOX";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "engine/read_error.h"
 #include "engine/session.h"
@@ -15,7 +16,8 @@ bool LooksLikeParadoxTable(std::span<const std::uint8_t> head);
 
 // Reads a Paradox table's description from its header and companion files. The error concerns the table's
 // own file (a defect of a companion file is a warning of the description); asks the session's prompt for
-// the password of a protected table that none of its passwords opens.
-Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& session);
+// the password of a protected table that none of its passwords opens. Its text is read in chosenEncoding
+// (empty: the table's own code page).
+Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& session, const std::string& chosenEncoding);
 
 }  // namespace engine::paradox

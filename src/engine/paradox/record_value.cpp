@@ -63,7 +63,7 @@ bool DecodeBcd(std::span<const std::uint8_t> stored, std::uint8_t decimals, Valu
 
 }  // namespace
 
-bool DecodeRecordValue(FieldSpec field, std::span<const std::uint8_t> stored, int codePage, ValueArea& out) {
+bool DecodeRecordValue(FieldSpec field, std::span<const std::uint8_t> stored, const TextCodec& text, ValueArea& out) {
     out.fill(0);
     if (!IsValidField(field) || stored.size() < StoredSize(field)) return false;
     stored = stored.first(StoredSize(field));
@@ -72,8 +72,8 @@ bool DecodeRecordValue(FieldSpec field, std::span<const std::uint8_t> stored, in
     switch (field.type) {
         case kAlpha: {
             const auto end = std::find(stored.begin(), stored.end(), std::uint8_t{0});
-            std::string text = TruncateUtf8(ToUtf8(std::span(stored.begin(), end), codePage), kValueAreaSize - 1);
-            std::memcpy(out.data(), text.data(), text.size());
+            const std::string utf8 = TruncateUtf8(text.ToUtf8(std::span(stored.begin(), end)), kValueAreaSize - 1);
+            std::memcpy(out.data(), utf8.data(), utf8.size());
             return true;
         }
         case kShort:

@@ -11,16 +11,16 @@ constexpr std::size_t kFirstCheckOffset = 0x35;
 constexpr std::size_t kLookupSize = 26 + 54;  // table name, then the lookup's settings
 
 // The optional value of a check, in the record encoding of its field.
-bool ReadValue(ByteReader& reader, bool present, FieldSpec field, int codePage, ValueArea& out) {
+bool ReadValue(ByteReader& reader, bool present, FieldSpec field, const TextCodec& text, ValueArea& out) {
     if (!present) return false;
     auto stored = reader.Bytes(StoredSize(field));
-    return reader.ok() && DecodeRecordValue(field, stored, codePage, out);
+    return reader.ok() && DecodeRecordValue(field, stored, text, out);
 }
 
 }  // namespace
 
 Parsed<ValidityFile> ParseValidityFile(std::span<const std::uint8_t> bytes, const std::vector<FieldSpec>& tableFields,
-                                       int codePage) {
+                                       const TextCodec& text) {
     if (bytes.size() < kFirstCheckOffset)
         return ReadError::Truncated("the file has " + std::to_string(bytes.size()) +
                                     " bytes, too few for a validity file");
@@ -53,9 +53,9 @@ Parsed<ValidityFile> ParseValidityFile(std::span<const std::uint8_t> bytes, cons
         check.fieldNumber = static_cast<std::uint16_t>(fieldIndex + 1);
         check.required = required;
         if (hasLookup) reader.Skip(kLookupSize);
-        check.hasMinimum = ReadValue(reader, hasMinimum, field, codePage, check.minimum);
-        check.hasMaximum = ReadValue(reader, hasMaximum, field, codePage, check.maximum);
-        check.hasDefault = ReadValue(reader, hasDefault, field, codePage, check.defaultValue);
+        check.hasMinimum = ReadValue(reader, hasMinimum, field, text, check.minimum);
+        check.hasMaximum = ReadValue(reader, hasMaximum, field, text, check.maximum);
+        check.hasDefault = ReadValue(reader, hasDefault, field, text, check.defaultValue);
         if (hasPicture) reader.Skip(pictureLength);
         if (!reader.ok()) return ReadError::Truncated(where + " runs past the end of the file");
 

@@ -9,6 +9,7 @@
 #include "engine/engine_records.h"
 #include "engine/paradox/field_types.h"
 #include "engine/read_error.h"
+#include "engine/text_codec.h"
 
 namespace engine::paradox {
 
@@ -18,9 +19,9 @@ struct ValidityFile {
 };
 
 // Reads the checks of a .VAL file against the fields of its table, whose values it decodes into the engine's
-// native forms (text in codePage). Checks that set nothing are left out.
+// native forms (text through the codec). Checks that set nothing are left out.
 // A file that is cut short or names fields the table lacks gives the defect.
 Parsed<ValidityFile> ParseValidityFile(std::span<const std::uint8_t> bytes, const std::vector<FieldSpec>& tableFields,
-                                       int codePage);
+                                       const TextCodec& text);
 
 }  // namespace engine::paradox

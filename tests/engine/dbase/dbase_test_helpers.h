@@ -15,11 +15,12 @@
 
 namespace dbasetest {
 
-// Reads a table as a dBASE table whatever its first bytes say; throws EDatabaseError as opening it would.
-inline engine::TableDescription ReadTable(const std::string& path) {
+// Reads a table as a dBASE table whatever its first bytes say, its text in encoding (empty: its own code page);
+// throws EDatabaseError as opening it would.
+inline engine::TableDescription ReadTable(const std::string& path, const std::string& encoding = "") {
     engine::FolderListings folders;
     engine::TableFiles files(path, folders);
-    auto table = engine::dbase::ReadDbaseTable(files);
+    auto table = engine::dbase::ReadDbaseTable(files, encoding);
     if (!table) throw engine::DatabaseError(files.FileName(), table.defect());
     return std::move(*table);
 }
