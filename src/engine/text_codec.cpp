@@ -74,7 +74,7 @@ std::optional<TextCodec> TextCodec::ForName(const std::string& name) {
 }
 
 TextCodec TextCodec::Unknown() {
-    return TextCodec("unknown", 0, nullptr);
+    return TextCodec("ascii", 0, nullptr);
 }
 
 std::string TextCodec::ToUtf8(std::span<const std::uint8_t> text) const {

@@ -9,6 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/describe_command.h"
+#include "dbase_fixture_writer.h"
 #include "describe_fixture.h"
 #include "scratch_directory.h"
 
@@ -87,6 +88,30 @@ TEST(DescribeFailures, AnUnreadableTableIsReportedInItsPlaceNamedOnStandardError
               std::string::npos)
         << out;
     EXPECT_TRUE(out.ends_with("\"\n  }\n]\n")) << out;
+}
+
+// A table whose names are Big5 without a mark, described in the encoding the user names.
+TEST(DescribeEncoding, TheChosenEncodingIsNamedAndWideNamesKeepTheirColumns) {
+    ScratchDirectory dir;
+    testsupport::DbfLayout layout;
+    layout.fields = {{"\xB9\x71\xB8\xDC", 'C', 10}, {"ID", 'N', 4}};
+    const std::string table = dir.Write("T.DBF", testsupport::BuildDbf(layout));
+
+    const DescribeRun json = Describe({.tables = {table}, .encoding = "BIG5"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(json.out.find("\"textEncoding\": \"BIG5\",\n    \"encodingChosen\": true,"), std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"name\": \"電話\", \"type\": \"String\""), std::string::npos) << json.out;
+
+    const DescribeRun text = Describe({.format = DescribeFormat::Text, .tables = {table}, .encoding = "BIG5"});
+    EXPECT_NE(text.out.find("  Text encoding:     BIG5 (chosen)\n"), std::string::npos) << text.out;
+    // 電話 takes four columns of a terminal, as "Name" does.
+    EXPECT_NE(text.out.find("  #  Name  Type"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  1  電話  String"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  2  ID    Float"), std::string::npos) << text.out;
+
+    const DescribeRun own = Describe({.format = DescribeFormat::Text, .tables = {table}});
+    EXPECT_NE(own.out.find("  Text encoding:     cp1252\n"), std::string::npos) << own.out;
 }
 
 class DescribeProtected : public ::testing::Test {
