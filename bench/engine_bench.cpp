@@ -11,6 +11,7 @@
 #include "bench_tables.h"
 #include "engine/session.h"
 #include "engine/table.h"
+#include "engine/text_codec.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -83,5 +84,15 @@ BENCHMARK_CAPTURE(OpenAndDescribe, DbaseSmall, std::string("dbase/generated/xbas
 BENCHMARK_CAPTURE(OpenAndDescribe, DbaseIndexedLargest, std::string("dbase/lynxnake_tDBF/demo/data/disco.DBF"));
 // The largest table of the dBASE corpus (FoxPro 2, 975 records of 59 fields, 0.9 MB) with its memo file.
 BENCHMARK_CAPTURE(OpenAndDescribe, DbaseLargest, std::string("dbase/infused_dbf/spec/fixtures/dbase_f5.dbf"));
+// The GBK table of the corpus: its text goes through iconv.
+BENCHMARK_CAPTURE(OpenAndDescribe, DbaseGbk, std::string("dbase/albfernandez_javadbf/src/test/resources/gbk.dbf"));
+
+// One field name of ten bytes converted by the program's own table (Windows ANSI) and by iconv (GBK).
+void ConvertFieldName(benchmark::State& state, int codePage, const std::string& name) {
+    const auto codec = engine::TextCodec::ForCodePage(codePage);
+    for (auto _ : state) benchmark::DoNotOptimize(codec->ToUtf8(name));
+}
+BENCHMARK_CAPTURE(ConvertFieldName, WindowsAnsi, 1252, std::string("Caf\xE9 Cr\xE8me"));
+BENCHMARK_CAPTURE(ConvertFieldName, Gbk, 936, std::string("\xC9\xE8\xBC\xC6\xB1\xE0\xBA\xC5ID"));
 
 }  // namespace

@@ -25,9 +25,10 @@ structure as JSON or text.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Printing to a system printer loads libcups at run time, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libcups2)
-# The report's default font, Arial, is drawn with its metric twin Liberation Sans; Qt's own texts (standard
+# The report's default font, Arial, is drawn with its metric twin Liberation Sans; Chinese, Japanese and Korean
+# names, which it lacks, are drawn character by character with WenQuanYi Zen Hei. Qt's own texts (standard
 # buttons) come translated with qt6-translations-l10n.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-wqy-zenhei, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
