@@ -62,6 +62,8 @@ void WriteInformation(const std::string& file, const engine::DescribedTable& tab
                 {"Uni-directional", YesNo(f.uniDirectional)},
                 {"Strict integrity", YesNo(f.strictIntegrity)}},
                out);
+    // The printed block does not name the encoding; a reader of the text must know when it was not the table's own.
+    if (f.encodingChosen) out << "\nText read in the chosen encoding " << MarkdownText(f.textEncoding) << ".\n";
     for (const auto& warning : table.warnings) out << "\n**Warning:** " << MarkdownText(warning.Text()) << "\n";
 }
 

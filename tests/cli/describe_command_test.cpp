@@ -110,6 +110,10 @@ TEST(DescribeEncoding, TheChosenEncodingIsNamedAndWideNamesKeepTheirColumns) {
     EXPECT_NE(text.out.find("  1  電話  String"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("  2  ID    Float"), std::string::npos) << text.out;
 
+    const DescribeRun markdown = Describe({.format = DescribeFormat::Markdown, .tables = {table}, .encoding = "BIG5"});
+    EXPECT_NE(markdown.out.find("\nText read in the chosen encoding BIG5.\n"), std::string::npos) << markdown.out;
+    EXPECT_NE(markdown.out.find("| 1 | 電話 | String |"), std::string::npos) << markdown.out;
+
     const DescribeRun own = Describe({.format = DescribeFormat::Text, .tables = {table}});
     EXPECT_NE(own.out.find("  Text encoding:     cp1252\n"), std::string::npos) << own.out;
 }

@@ -1,10 +1,12 @@
 #include "engine/dbase/native_facts.h"
 
+#include "engine/dbase/hex_text.h"
+
 namespace engine::dbase {
 
 NativeField NativeFieldOf(const DbfField& field, DbfFlavor flavor) {
     NativeField native;
-    native.type = std::string(1, field.type);
+    native.type = TypeLetterText(field.type);
     native.width = field.width;
     const bool foxProDouble = flavor == DbfFlavor::FoxPro && field.type == 'B';
     if (field.type == 'N' || field.type == 'F' || field.type == 'Y' || foxProDouble) native.decimals = field.decimals;

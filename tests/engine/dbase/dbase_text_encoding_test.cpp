@@ -115,6 +115,9 @@ TEST(DbaseTextEncoding, DamagedTypeByteIsNamedByItsValue) {
     const auto table = dbasetest::ReadTable(dir.Write("T.DBF", testsupport::BuildDbf(layout)));
     EXPECT_TRUE(dbasetest::AnyWarningContains(table, "field NAME has type 0x9F, which has no engine type"));
     EXPECT_TRUE(dbasetest::AnyWarningContains(table, "field CODE has type '?', which has no engine type"));
+    ASSERT_EQ(table.nativeFields.size(), 2u);
+    EXPECT_EQ(table.nativeFields[0].type, "0x9F");
+    EXPECT_EQ(table.nativeFields[1].type, "?");
     for (const auto& warning : table.warnings) EXPECT_TRUE(testsupport::IsValidUtf8(warning.Text())) << warning;
 }
 
