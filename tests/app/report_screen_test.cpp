@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
@@ -268,6 +270,50 @@ TEST_F(PrintToPdfTest, ATableNamedInLatin1IsListedEscapedAndPrinted) {
                                                                 "folder\n%2")
                                                      .arg(shown, home->Documents())}));
     EXPECT_EQ(QDir(home->Documents()).entryList({QStringLiteral("*.pdf")}), QStringList({shown + ".pdf"}));
+}
+
+// Names in the double-byte code pages reach the PDF as their characters: a GBK table by its own mark, and a Big5
+// table without one by the encoding that the settings file chooses when the report runs.
+TEST_F(PrintToPdfTest, EastAsianNamesArePrintedInTheTablesOrTheChosenEncoding) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "no pdftotext";
+    struct Case {
+        QString file;
+        std::uint8_t languageDriverId;
+        std::string nameBytes;
+        QString settings;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("GBK.DBF"), 0x4D, "\xC9\xE8\xBC\xC6\xB1\xE0\xBA\xC5", QString(), QStringLiteral("设计编号")},
+        {QStringLiteral("BIG5.DBF"), 0x00, "\xB9\x71\xB8\xDC", QStringLiteral("[Text]\nEncoding=BIG5\n"),
+         QStringLiteral("電話")},
+    };
+    for (const Case& c : cases) {
+        testsupport::DbfLayout table;
+        table.languageDriverId = c.languageDriverId;
+        table.fields = {{c.nameBytes, 'C', 20}};
+        testsupport::WriteFileBytes((others + u'/' + c.file).toStdString(), testsupport::BuildDbf(table));
+    }
+    WriteSettings(QStringLiteral("[System]\nLastDirectory=%1\n").arg(others));
+    TForm_PrintTable window;
+    TForm_NexoMsg popup(&window);
+    window.StartReport(popup);
+    window.show();
+    auto* files = Child<FileListBox>(window, "FileListBox1");
+    ModalAnswerer answerer({QStringLiteral("OK"), QStringLiteral("OK")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        if (!c.settings.isEmpty())
+            WriteSettings(QStringLiteral("[System]\nLastDirectory=%1\n").arg(others) + c.settings);
+        ClickEntry(*files, c.file);
+        Child<QToolButton>(window, "SpeedButtonPrint")->click();
+        QProcess reader;
+        reader.start(pdftotext,
+                     {QDir(home->Documents()).filePath(c.file + QStringLiteral(".pdf")), QStringLiteral("-")});
+        ASSERT_TRUE(reader.waitForFinished());
+        EXPECT_TRUE(QString::fromUtf8(reader.readAllStandardOutput()).contains(c.name));
+    }
 }
 
 }  // namespace
