@@ -40,19 +40,18 @@ class FileSource final : public ByteSource {
 
     // A read the system refuses ends the bytes there, as the end of the file would: the readers then name
     // what is missing.
-    std::vector<std::uint8_t> ReadAt(std::uint64_t offset, std::size_t count) const override {
-        if (offset >= size_) return {};
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset)));
+    std::size_t ReadInto(std::uint64_t offset, std::span<std::uint8_t> into) const override {
+        if (offset >= size_) return 0;
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size_ - offset));
         std::size_t done = 0;
-        while (done < bytes.size()) {
+        while (done < wanted) {
             const ssize_t got =
-                ::pread(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+                ::pread(descriptor_, into.data() + done, wanted - done, static_cast<off_t>(offset + done));
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) break;
             done += static_cast<std::size_t>(got);
         }
-        bytes.resize(done);
-        return bytes;
+        return done;
     }
 
   private:

@@ -88,6 +88,24 @@ TEST(VerifyParadox, DataThatDisagreesWithTheHeaderIsNamed) {
          [](Bytes& b) { PutU16(b, kParadoxHeaderSize + 4, 5); },
          {"T.DB: data block 1 gives its last record at byte 5, where no record starts",
           "the data blocks hold 0 records; the header says 100"}},
+        // The chain, not the order in the file, decides which blocks hold the table's records.
+        {"chain runs 1, 3, 2",
+         [](Bytes& b) {
+             PutU16(b, kParadoxHeaderSize, 3);
+             PutU16(b, kParadoxHeaderSize + 2 * kParadoxBlock, 2);
+             PutU16(b, kParadoxHeaderSize + kParadoxBlock, 0);
+         },
+         {}},
+        {"chain skips block 2",
+         [](Bytes& b) { PutU16(b, kParadoxHeaderSize, 3); },
+         {"T.DB: the data blocks hold 58 records; the header says 100"}},
+        {"chain loops back after a step backwards",
+         [](Bytes& b) {
+             PutU16(b, kParadoxHeaderSize, 3);
+             PutU16(b, kParadoxHeaderSize + 2 * kParadoxBlock, 2);
+             PutU16(b, kParadoxHeaderSize + kParadoxBlock, 3);
+         },
+         {"T.DB: the chain of data blocks loops back to block 3"}},
     };
     for (const auto& c : cases) {
         ScratchDirectory dir;
@@ -98,19 +116,23 @@ TEST(VerifyParadox, DataThatDisagreesWithTheHeaderIsNamed) {
     }
 }
 
+// Record counts whose data spans one and many of the runs the file is read in.
 TEST(VerifyParadox, BlobValuesPastTheEndOfTheBlobFileAndRepeatedNames) {
-    ScratchDirectory dir;
-    const auto spec = ParadoxSpec({{"Id", 0x04, 4}, {"NOTES", 0x0C, 20}, {"Notes", 0x01, 10}});
-    testsupport::WriteParadoxTable(dir, "T", spec);  // with its 4 KB .MB file
-    Bytes record(34, 0);
-    PutU32(record, 4 + 10, 0x00100000);  // the locator after the 10-byte leader: place, then length
-    PutU32(record, 4 + 14, 500);
-    const Bytes table = testsupport::WithDataBlocks(testsupport::ParadoxTableHeader(spec), spec.recordCount, record);
-    ExpectWarnings({"blobs",
-                    {},
-                    {"T.DB: field name \"NOTES\" appears 2 times",
-                     "T.DB: 100 blob values lie past the end of the .MB file (4096 bytes)"}},
-                   dir.Write("T.DB", table));
+    for (const std::uint32_t records : {100u, 8000u}) {
+        SCOPED_TRACE(records);
+        ScratchDirectory dir;
+        auto spec = ParadoxSpec({{"Id", 0x04, 4}, {"NOTES", 0x0C, 20}, {"Notes", 0x01, 10}});
+        spec.recordCount = records;
+        testsupport::WriteParadoxTable(dir, "T", spec);  // with its 4 KB .MB file
+        Bytes record(34, 0);
+        PutU32(record, 4 + 10, 0x00100000);  // the locator after the 10-byte leader: place, then length
+        PutU32(record, 4 + 14, 500);
+        const Bytes table = testsupport::WithDataBlocks(testsupport::ParadoxTableHeader(spec), records, record);
+        const std::string outside =
+            "T.DB: " + std::to_string(records) + " blob values lie past the end of the .MB file (4096 bytes)";
+        ExpectWarnings({"blobs", {}, {"T.DB: field name \"NOTES\" appears 2 times", outside.c_str()}},
+                       dir.Write("T.DB", table));
+    }
 }
 
 // A dBASE III table of 4 records (NAME C10, NOTES M10) with its memo file of one 512-byte block.
@@ -144,6 +166,20 @@ TEST(VerifyDbase, DataThatDisagreesWithTheHeaderIsNamed) {
         c.damage(table);
         ExpectWarnings(c, dir.Write("T.DBF", table));
     }
+}
+
+// 20,000 records of 21 bytes span more than one of the runs the file is read in.
+TEST(VerifyDbase, MemoReferencesAreCheckedInEveryRecord) {
+    ScratchDirectory dir;
+    dir.Write("T.DBT", testsupport::BuildDbt(512));
+    testsupport::DbfLayout layout = DbaseLayout();
+    layout.recordCount = 20000;
+    Bytes table = testsupport::BuildDbf(layout);
+    const std::string reference = "        99";
+    for (const std::size_t record : {0u, 12482u, 12483u, 19999u})
+        std::copy(reference.begin(), reference.end(), table.begin() + kDbaseHeaderLength + record * 21 + 11);
+    ExpectWarnings({"references", {}, {"T.DBF: 4 memo references point past the end of the memo file (1 blocks)"}},
+                   dir.Write("T.DBF", table));
 }
 
 TEST(VerifyDbase, RepeatedFieldNamesAreNamed) {

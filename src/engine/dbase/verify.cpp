@@ -1,6 +1,7 @@
 #include "engine/dbase/verify.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,8 +12,6 @@
 
 namespace engine::dbase {
 namespace {
-
-constexpr std::size_t kReadChunk = 1 << 16;
 
 struct MemoField {
     std::size_t offset;  // in the record
@@ -93,16 +92,20 @@ void VerifyDbaseData(TableFiles& files, TableDescription& description) {
     const std::optional<std::uint64_t> memoBlocks = MemoBlocks(files, *header);
     if (!memoBlocks) return;  // a missing or unreadable memo file is already a warning of the table
     const std::uint64_t records = std::min<std::uint64_t>(header->recordCount, wholeRecords);
-    const std::uint64_t perChunk = std::max<std::uint64_t>(1, kReadChunk / header->recordLength);
+    const std::size_t recordLength = header->recordLength;
+    const std::uint64_t perRun = std::max<std::size_t>(1, kReadRunBytes / recordLength);
+    const std::size_t runBytes = static_cast<std::size_t>(std::min(perRun, records)) * recordLength;
+    // Not zeroed first: only what a read has filled is looked at.
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(runBytes);
+    const std::span run(buffer.get(), runBytes);
     std::uint64_t outside = 0;
-    for (std::uint64_t first = 0; first < records; first += perChunk) {
-        const std::uint64_t count = std::min(perChunk, records - first);
-        const auto chunk =
-            table.ReadAt(header->headerLength + first * header->recordLength, count * header->recordLength);
-        for (std::uint64_t r = 0; (r + 1) * header->recordLength <= chunk.size(); ++r)
+    for (std::uint64_t first = 0; first < records; first += perRun) {
+        const auto count = static_cast<std::size_t>(std::min(perRun, records - first));
+        const std::size_t got =
+            table.ReadInto(header->headerLength + first * recordLength, run.first(count * recordLength));
+        for (std::size_t at = 0; at + recordLength <= got; at += recordLength)
             for (const MemoField& field : memoFields) {
-                const auto block =
-                    ReferencedBlock(std::span(chunk).subspan(r * header->recordLength + field.offset, field.width));
+                const auto block = ReferencedBlock(run.subspan(at + field.offset, field.width));
                 if (block && *block >= *memoBlocks) ++outside;
             }
     }
