@@ -91,13 +91,14 @@ class BlockPass {
     BlockPass(const Header& header, const BlobLocators* blobs) : header_(header), blobs_(blobs) {}
 
     std::vector<BlockSummary> Summaries(const ByteSource& table, std::uint64_t count) const {
+        std::vector<BlockSummary> summaries(count + 1);  // numbered from 1
         const std::size_t blockSize = header_.blockSizeKB * std::size_t{1024};
+        if (count == 0 || blockSize == 0) return summaries;
         const std::uint64_t perRun = std::max<std::size_t>(1, kReadRunBytes / blockSize);
         const std::size_t runBytes = static_cast<std::size_t>(std::min(perRun, count)) * blockSize;
         // Not zeroed first: only what a read has filled is looked at.
         const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(runBytes);
         const std::span run(buffer.get(), runBytes);
-        std::vector<BlockSummary> summaries(count + 1);  // numbered from 1
         for (std::uint64_t first = 1; first <= count; first += perRun) {
             const std::uint64_t inRun = std::min(perRun, count + 1 - first);
             const std::size_t got = table.ReadInto(header_.headerSize + (first - 1) * blockSize,
