@@ -8,9 +8,18 @@
 #include "passwords/secret_service_lookup.h"
 
 namespace passwords {
+namespace {
+
+SecretStoreLookup secretStoreLookup = LookUpSecretServicePasswords;
+
+}  // namespace
+
+void SetSecretStoreLookup(SecretStoreLookup lookup) {
+    secretStoreLookup = lookup;
+}
 
 std::vector<std::string> ReadKeptPasswords(const SettingsFile& settings) {
-    return MergeLegacyPasswords(LookUpSecretServicePasswords().value_or(std::vector<std::string>()),
+    return MergeLegacyPasswords(secretStoreLookup().value_or(std::vector<std::string>()),
                                 ReadLegacyPasswords(settings));
 }
 

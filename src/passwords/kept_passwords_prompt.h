@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace passwords {
 // The kept list from the secret store, followed by the old entries of the settings file's "Passwords"
 // section that it does not already hold. Without a reachable secret store, the old entries alone.
 std::vector<std::string> ReadKeptPasswords(const SettingsFile& settings);
+
+// How ReadKeptPasswords reaches the secret store: by default through libsecret, loaded into this process
+// when first needed. A program that cannot load it (quarvel-print, linked statically) sets another way first.
+using SecretStoreLookup = std::optional<std::vector<std::string>> (*)();
+void SetSecretStoreLookup(SecretStoreLookup lookup);
 
 // A password prompt that first offers the kept passwords, read through `readKept` when a protected table
 // first needs one, and asks `fallback` (which may be empty: no further source) only when none of them fits.

@@ -25,6 +25,7 @@ QList<InstalledFile> ExpectedFiles() {
     QList<InstalledFile> files = {
         {QStringLiteral("usr/bin/quarvel-print"), true},
         {QStringLiteral("usr/libexec/quarvel/quarvel-print-report"), true},
+        {QStringLiteral("usr/libexec/quarvel/quarvel-secret-lookup"), true},
         {QStringLiteral("usr/share/man/man1/quarvel-print.1"), false},
         {QStringLiteral("usr/share/bash-completion/completions/quarvel-print"), false},
         {QStringLiteral("usr/share/zsh/vendor-completions/_quarvel-print"), false},

@@ -7,6 +7,7 @@
 
 #include "passwords/kept_passwords_prompt.h"
 #include "passwords/keychain_secret_store.h"
+#include "passwords/secret_lookup_program.h"
 #include "passwords/secret_service_lookup.h"
 #include "settings_fixture.h"
 
@@ -36,6 +37,8 @@ TEST_P(KeptList, ReadsBackAsWrittenByBothPrograms) {
     ASSERT_TRUE(store.WritePasswords(GetParam().passwords));
     EXPECT_EQ(store.ReadPasswords(), GetParam().passwords) << "desktop program, through QtKeychain";
     EXPECT_EQ(LookUpSecretServicePasswords(), GetParam().passwords) << "command-line tool, through libsecret";
+    EXPECT_EQ(LookUpThroughProgram(QUARVEL_SECRET_LOOKUP_PROGRAM), GetParam().passwords)
+        << "quarvel-print, linked statically, through its companion";
 }
 
 INSTANTIATE_TEST_SUITE_P(
