@@ -130,6 +130,22 @@ std::string IndexObject(const engine::DescribedIndex& index) {
            ", \"filter\": " + filter + "}";
 }
 
+std::string ReferenceObject(const engine::Reference& reference) {
+    return "{\"name\": " + Quoted(reference.name) + ", \"fields\": " + StringArray(reference.fields) +
+           ", \"table\": " + Quoted(reference.table) + ", \"parentFields\": " + StringArray(reference.parentFields) +
+           ", \"onUpdate\": " + Quoted(reference.cascade ? "cascade" : "restrict") + "}";
+}
+
+std::string DependentObject(const engine::Dependent& dependent) {
+    return "{\"name\": " + Quoted(dependent.name) + ", \"table\": " + Quoted(dependent.table) +
+           ", \"fields\": " + StringArray(dependent.fields) + "}";
+}
+
+std::string LookupObject(const engine::Lookup& lookup) {
+    return "{\"field\": " + Quoted(lookup.field) + ", \"table\": " + Quoted(lookup.table) +
+           ", \"fields\": " + StringArray(lookup.fields) + "}";
+}
+
 template <class T, class F>
 std::string ObjectArray(const std::vector<T>& items, F toJson) {
     if (items.empty()) return "[]";
@@ -172,6 +188,11 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
                       return FieldObject(field, facts.KeepsFieldFlags());
                   }));
     object.Member("indexes", ObjectArray(table.indexes, IndexObject));
+    // Relations are listed only for tables that have them.
+    const engine::TableRelations& relations = table.relations;
+    if (!relations.references.empty()) object.Member("references", ObjectArray(relations.references, ReferenceObject));
+    if (!relations.lookups.empty()) object.Member("lookups", ObjectArray(relations.lookups, LookupObject));
+    if (!relations.dependents.empty()) object.Member("dependents", ObjectArray(relations.dependents, DependentObject));
     object.End();
 }
 

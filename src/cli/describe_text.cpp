@@ -77,6 +77,66 @@ std::string NativeTypeText(const engine::DescribedField& field, bool keepsFlags)
     return text;
 }
 
+void WriteIndexes(const std::vector<engine::DescribedIndex>& indexes, std::ostream& out) {
+    out << "\n  Indexes\n";
+    if (indexes.empty()) {
+        out << "  (none)\n";
+        return;
+    }
+    std::vector<Row> rows = {{"Name", "Fields", "Options"}};
+    for (const engine::DescribedIndex& index : indexes) {
+        std::string options;
+        auto add = [&options](bool set, const char* word) {
+            if (set) options += options.empty() ? word : std::string(", ") + word;
+        };
+        add(index.primary, "primary");
+        add(index.unique, "unique");
+        add(index.descending, "descending");
+        add(index.caseInsensitive, "case-insensitive");
+        add(!index.maintained, "not maintained");
+        if (!index.filter.empty()) options += (options.empty() ? "for " : ", for ") + index.filter;
+        const std::string keys = index.expression.empty() ? index.JoinedFields() : index.expression;
+        rows.push_back({index.name.empty() ? "(primary)" : index.name, keys, options});
+    }
+    WriteColumns(rows, out);
+}
+
+// Lists joined by ", " for one cell.
+std::string Joined(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    return joined;
+}
+
+// Each kind of relation in a section of its own, only when the table has some.
+void WriteRelations(const engine::TableRelations& relations, std::ostream& out) {
+    if (!relations.references.empty()) {
+        out << "\n  References\n";
+        std::vector<Row> rows = {{"Name", "Fields", "Table", "Parent fields", "On update"}};
+        for (const engine::Reference& reference : relations.references)
+            rows.push_back({reference.name, Joined(reference.fields), reference.table, Joined(reference.parentFields),
+                            reference.cascade ? "cascade" : "restrict"});
+        WriteColumns(rows, out);
+    }
+    if (!relations.lookups.empty()) {
+        out << "\n  Lookups\n";
+        std::vector<Row> rows = {{"Field", "Table", "Fills from", "Options"}};
+        for (const engine::Lookup& lookup : relations.lookups) {
+            std::string options = lookup.allCorrespondingFields ? "all corresponding fields" : "";
+            if (lookup.help) options += options.empty() ? "help" : ", help";
+            rows.push_back({lookup.field, lookup.table, Joined(lookup.fields), options});
+        }
+        WriteColumns(rows, out);
+    }
+    if (!relations.dependents.empty()) {
+        out << "\n  Dependents\n";
+        std::vector<Row> rows = {{"Name", "Table", "Fields"}};
+        for (const engine::Dependent& dependent : relations.dependents)
+            rows.push_back({dependent.name, dependent.table, Joined(dependent.fields)});
+        WriteColumns(rows, out);
+    }
+}
+
 void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     out << "Table: " << entry.file << "\n";
     if (!entry.table) {
@@ -118,27 +178,8 @@ void WriteTable(const DescribeEntry& entry, std::ostream& out) {
     }
     WriteColumns(fields, out);
 
-    out << "\n  Indexes\n";
-    if (table.indexes.empty()) {
-        out << "  (none)\n";
-        return;
-    }
-    std::vector<Row> indexes = {{"Name", "Fields", "Options"}};
-    for (const engine::DescribedIndex& index : table.indexes) {
-        std::string options;
-        auto add = [&options](bool set, const char* word) {
-            if (set) options += options.empty() ? word : std::string(", ") + word;
-        };
-        add(index.primary, "primary");
-        add(index.unique, "unique");
-        add(index.descending, "descending");
-        add(index.caseInsensitive, "case-insensitive");
-        add(!index.maintained, "not maintained");
-        if (!index.filter.empty()) options += (options.empty() ? "for " : ", for ") + index.filter;
-        const std::string keys = index.expression.empty() ? index.JoinedFields() : index.expression;
-        indexes.push_back({index.name.empty() ? "(primary)" : index.name, keys, options});
-    }
-    WriteColumns(indexes, out);
+    WriteIndexes(table.indexes, out);
+    WriteRelations(table.relations, out);
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ DescribedTable Describe(const Table& table) {
     for (const Field& field : table.Fields())
         described.fields.push_back(FieldOf(field, descriptors, checks, table.Description()));
     for (const IndexDef& definition : table.IndexDefs()) described.indexes.push_back(IndexOf(definition));
+    described.relations = table.Description().relations;
     described.warnings = table.Warnings();
     return described;
 }

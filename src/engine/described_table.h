@@ -12,6 +12,7 @@
 #include "engine/check_value.h"
 #include "engine/engine_records.h"
 #include "engine/table.h"
+#include "engine/table_relations.h"
 #include "engine/warning.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ struct DescribedTable {
     TableFacts facts;
     std::vector<DescribedField> fields;   // in table order
     std::vector<DescribedIndex> indexes;  // the engine's order: primary first
+    TableRelations relations;
     std::vector<Warning> warnings;
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/calendar.h"
 #include "engine/engine_records.h"
+#include "engine/table_relations.h"
 #include "engine/warning.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ struct TableDescription {
     std::vector<NativeField> nativeFields;      // parallel
     std::vector<IndexDef> indexes;              // the engine's order: primary first
     std::vector<ValidityCheck> validityChecks;  // properties.validityCheckCount == size()
+    TableRelations relations;                   // Paradox: from the .VAL file
     std::vector<Warning> warnings;              // defects of companion files, stale files, etc.
     // Visual FoxPro: the database container (.DBC) the table belongs to, as its header names it; empty for a
     // free table and for other formats.

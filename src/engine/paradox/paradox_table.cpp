@@ -7,9 +7,11 @@
 #include "engine/ascii_case.h"
 #include "engine/paradox/header.h"
 #include "engine/paradox/index_files.h"
+#include "engine/paradox/integrity_block.h"
 #include "engine/paradox/language_drivers.h"
 #include "engine/paradox/native_facts.h"
 #include "engine/paradox/password_checksum.h"
+#include "engine/paradox/relations.h"
 #include "engine/paradox/validity_file.h"
 #include "engine/shown_path.h"
 #include "engine/table_text_codec.h"
@@ -146,7 +148,9 @@ void CheckBlobFile(const TableFiles& files, const Header& table, TableDescriptio
             {Warning::Kind::MissingFile, files.FileName(), "the blob file (.MB) is missing"});
 }
 
-void ReadValidityChecks(TableFiles& files, const Header& table, const TextCodec& text, TableDescription& description) {
+// The checks, table lookups and referential-integrity rules of the .VAL file. The rules lie behind the checks;
+// a defect of theirs leaves the checks in place.
+void ReadValidityFile(TableFiles& files, const Header& table, const TextCodec& text, TableDescription& description) {
     const auto path = files.Companion(".VAL");
     if (!path) return;
     const std::string name = ShownFileName(*path);
@@ -168,6 +172,13 @@ void ReadValidityChecks(TableFiles& files, const Header& table, const TextCodec&
         return;
     }
     description.validityChecks = std::move(validity->checks);
+
+    auto block = ReadIntegrityBlock(**file);
+    if (!block) description.warnings.push_back(DamagedFileWarning(name, block.defect()));
+    const IntegrityBlock noRules;
+    description.relations =
+        ResolveRelations(files, {block ? *block : noRules, validity->lookups, description.fieldNames, text, name},
+                         description.warnings);
 }
 
 }  // namespace
@@ -222,7 +233,7 @@ Parsed<TableDescription> ReadParadoxTable(TableFiles& files, const Session& sess
     }
     ReadSecondaryIndexes(files, table, text, description);
     CheckBlobFile(files, table, description);
-    ReadValidityChecks(files, table, text, description);
+    ReadValidityFile(files, table, text, description);
 
     TableProperties& properties = description.properties;
     properties.tableType = "PARADOX";

@@ -8,7 +8,11 @@ namespace engine::paradox {
 namespace {
 
 constexpr std::size_t kFirstCheckOffset = 0x35;
-constexpr std::size_t kLookupSize = 26 + 54;  // table name, then the lookup's settings
+// A lookup: the table's name, then settings that are not read.
+constexpr std::size_t kLookupTableNameSize = 26;
+constexpr std::size_t kLookupSettingsSize = 54;
+constexpr std::uint8_t kLookupAllCorrespondingFields = 0x01;
+constexpr std::uint8_t kLookupHelp = 0x02;
 
 // The optional value of a check, in the record encoding of its field.
 bool ReadValue(ByteReader& reader, bool present, FieldSpec field, const TextCodec& text, ValueArea& out) {
@@ -36,7 +40,7 @@ Parsed<ValidityFile> ParseValidityFile(std::span<const std::uint8_t> bytes, cons
         const std::uint8_t fieldIndex = reader.U8();
         const std::uint8_t pictureLength = reader.U8();
         const bool required = reader.U8() == 1;
-        reader.U8();  // lookup flags
+        const std::uint8_t lookupFlags = reader.U8();
         const bool hasLookup = reader.U32LE() != 0;
         reader.U32LE();
         const bool hasMinimum = reader.U32LE() != 0;
@@ -49,10 +53,16 @@ Parsed<ValidityFile> ParseValidityFile(std::span<const std::uint8_t> bytes, cons
                                         ", but the table has " + std::to_string(tableFields.size()));
 
         const FieldSpec field = tableFields[fieldIndex];
+        const std::size_t lookupStart = reader.position();
         ValidityCheck check;
         check.fieldNumber = static_cast<std::uint16_t>(fieldIndex + 1);
         check.required = required;
-        if (hasLookup) reader.Skip(kLookupSize);
+        if (hasLookup) {
+            file.lookups.push_back({check.fieldNumber, reader.ZString(kLookupTableNameSize),
+                                    (lookupFlags & kLookupAllCorrespondingFields) != 0,
+                                    (lookupFlags & kLookupHelp) != 0});
+            reader.Seek(lookupStart + kLookupTableNameSize + kLookupSettingsSize);
+        }
         check.hasMinimum = ReadValue(reader, hasMinimum, field, text, check.minimum);
         check.hasMaximum = ReadValue(reader, hasMaximum, field, text, check.maximum);
         check.hasDefault = ReadValue(reader, hasDefault, field, text, check.defaultValue);

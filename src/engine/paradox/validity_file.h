@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/engine_records.h"
@@ -13,9 +14,18 @@
 
 namespace engine::paradox {
 
+// A field filled from the first field of another table of the folder.
+struct TableLookup {
+    std::uint16_t fieldNumber = 0;  // 1-based
+    std::string table;              // the lookup table's file name, as stored
+    bool allCorrespondingFields = false;
+    bool help = false;
+};
+
 struct ValidityFile {
     std::uint8_t changeCounter = 0;  // equals the table header's counter when the file is up to date
     std::vector<ValidityCheck> checks;
+    std::vector<TableLookup> lookups;
 };
 
 // Reads the checks of a .VAL file against the fields of its table, whose values it decodes into the engine's

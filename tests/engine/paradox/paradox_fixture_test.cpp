@@ -116,6 +116,9 @@ TEST(ParadoxValidityChecks, ValuesArriveInTheEnginesNativeForms) {
         {11, false, {}, {}, EncodeLogical(false), ""},
     };
     ScratchDirectory dir;
+    PxTable store;  // the lookup table
+    store.fields = {{"Store", 0x04, 4}};
+    WriteParadoxTable(dir, "STORE", store);
     const auto table = OpenTable(WriteParadoxTable(dir, "values", spec));
     ASSERT_TRUE(table->Warnings().empty()) << table->Warnings().front();
     const auto checks = Checks(*table);
