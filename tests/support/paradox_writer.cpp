@@ -19,6 +19,9 @@ constexpr std::size_t kAuxPasswordCryptInfoSize = 256;
 // A table lookup in the .VAL file: the lookup table's name, then its settings.
 constexpr std::size_t kLookupTableNameSize = 26;
 constexpr std::size_t kLookupSettingsSize = 54;
+// Referential integrity: a rule of the child, and an entry of the parent's list of dependents.
+constexpr std::size_t kRuleSize = 0x1E0;
+constexpr std::size_t kDependentSize = 0x12A;
 
 struct HeaderSpec {
     std::uint8_t fileType = 0;
@@ -63,6 +66,9 @@ class Bytes {
     void U32(std::uint32_t v) { U32At(data.size(), v); }
     void Zeros(std::size_t count) { data.resize(data.size() + count); }
     void Text(const std::string& text) { data.insert(data.end(), text.begin(), text.end()); }
+    void TextAt(std::size_t at, const std::string& text) {
+        for (std::size_t i = 0; i < text.size(); ++i) U8At(at + i, static_cast<std::uint8_t>(text[i]));
+    }
     void ZString(const std::string& text) {
         Text(text);
         U8(0);
@@ -226,6 +232,41 @@ std::string SecondaryIndexExtension(const PxIndex& index, int namedOrdinal) {
     return extension;
 }
 
+// The referential-integrity block: the child's rules, then the parent's part with its dependents.
+void WriteIntegrityBlock(const PxTable& table, Bytes& b) {
+    b.U32At(0x0D, static_cast<std::uint32_t>(b.Size()));
+    b.U16(static_cast<std::uint16_t>(table.references.size()));
+    for (const PxReference& reference : table.references) {
+        const std::size_t start = b.Size();
+        b.Zeros(kRuleSize);
+        b.TextAt(start, reference.name);
+        b.TextAt(start + 0x40, reference.name);  // the child's index on the rule's fields
+        b.TextAt(start + 0xD4, reference.parentTable);
+        b.U32At(start + 0x19A, reference.storedUpdateRule.value_or(reference.cascade ? 1 : 0));
+        b.U16At(start + 0x19E, static_cast<std::uint16_t>(reference.fields.size()));
+        for (std::size_t i = 0; i < reference.fields.size(); ++i) {
+            b.U16At(start + 0x1A0 + 2 * i, reference.fields[i]);
+            b.U16At(start + 0x1C0 + 2 * i, reference.parentFields[i]);
+        }
+    }
+    b.U16(table.dependents.empty() ? 0 : 1);
+    if (table.dependents.empty()) return;
+    const std::size_t parentPart = b.Size() - 2;
+    b.Zeros(0xB8 - 2);
+    // The parent's key fields.
+    b.U16At(parentPart + 0x96, table.keyFields);
+    for (std::uint16_t i = 1; i <= table.keyFields; ++i) b.U16At(parentPart + 0x96 + 2u * i, i);
+    b.U16(static_cast<std::uint16_t>(table.dependents.size()));
+    for (const PxDependent& dependent : table.dependents) {
+        const std::size_t start = b.Size();
+        b.Zeros(kDependentSize);
+        b.TextAt(start, dependent.name);
+        b.TextAt(start + 0x40, dependent.childTable);
+        for (std::size_t i = 0; i < dependent.childFields.size(); ++i)
+            b.U16At(start + 0x10A + 2 * i, dependent.childFields[i]);
+    }
+}
+
 std::vector<std::uint8_t> ParadoxValidityFile(const PxTable& table) {
     Bytes b(0x35);
     b.U8At(0x00, table.validityChangeCounter);
@@ -255,6 +296,7 @@ std::vector<std::uint8_t> ParadoxValidityFile(const PxTable& table) {
         b.Append(check.defaultValue);
         if (!check.picture.empty()) b.ZString(check.picture);
     }
+    if (table.versionId > 4 && (!table.references.empty() || !table.dependents.empty())) WriteIntegrityBlock(table, b);
     if (table.versionId > 4) {
         // Footer: the table's fields as the file knows them.
         b.U32At(0x09, static_cast<std::uint32_t>(b.Size()));
@@ -276,7 +318,8 @@ std::vector<std::uint8_t> ParadoxValidityFile(const PxTable& table) {
 std::string WriteParadoxTable(const ScratchDirectory& dir, const std::string& stem, const PxTable& table) {
     const std::string tablePath = dir.Write(stem + ".DB", ParadoxTableHeader(table));
     if (table.keyFields > 0 && table.writePrimaryIndex) dir.Write(stem + ".PX", ParadoxPrimaryIndexHeader(table));
-    if (!table.checks.empty()) dir.Write(stem + ".VAL", ParadoxValidityFile(table));
+    if (!table.checks.empty() || !table.references.empty() || !table.dependents.empty())
+        dir.Write(stem + ".VAL", ParadoxValidityFile(table));
     int namedOrdinal = 0;
     for (const PxIndex& index : table.indexes) {
         const std::string extension = SecondaryIndexExtension(index, namedOrdinal);

@@ -4,6 +4,7 @@
 // Only headers are written (the tables have no data blocks), which is all the engine reads.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,23 @@ struct PxCheck {
     std::string picture;
     std::string lookupTable{};     // empty: no table lookup
     std::uint8_t lookupFlags = 0;  // 0x01 all corresponding fields, 0x02 help and fill
+};
+
+// A referential-integrity rule in the .VAL of its child table (version 4.x and later).
+struct PxReference {
+    std::string name;
+    std::string parentTable;  // file name
+    bool cascade = true;
+    std::vector<std::uint16_t> fields;  // 1-based, the child's
+    std::vector<std::uint16_t> parentFields;
+    std::optional<std::uint32_t> storedUpdateRule{};  // written instead of cascade's 1 or 0
+};
+
+// A rule seen from its parent, in the parent's .VAL.
+struct PxDependent {
+    std::string name;
+    std::string childTable;
+    std::vector<std::uint16_t> childFields;
 };
 
 // A secondary index: unnamed with one field gives .Xnn, named gives .XGn (in the order of the named ones).
@@ -54,7 +72,9 @@ struct PxTable {
     bool writePrimaryIndex = true;
     bool writeIndexTrees = true;  // the .Ynn/.YGn file beside each secondary index
     bool writeBlobFile = true;    // the .MB file of a table with blob fields
-    std::vector<PxCheck> checks;  // a .VAL file is written when there are checks
+    std::vector<PxCheck> checks;  // a .VAL file is written when there are checks, references or dependents
+    std::vector<PxReference> references;
+    std::vector<PxDependent> dependents;
     std::uint8_t validityChangeCounter = 1;
     std::vector<PxIndex> indexes;
 };
