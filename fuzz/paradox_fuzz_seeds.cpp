@@ -30,7 +30,12 @@ PxTable EveryKind(std::uint8_t versionId) {
     t.checks = {{1, true, EncodeAlpha("A", 20), EncodeAlpha("Z", 20), EncodeAlpha("M", 20), "&*?"},
                 {2, false, EncodeNumber(0), EncodeNumber(1e6), EncodeNumber(9.5), ""},
                 {3, false, EncodeLong(693596), {}, EncodeLong(730000), ""},
-                {4, true, EncodeShort(-1), EncodeShort(99), {}, ""}};
+                {4, true, EncodeShort(-1), EncodeShort(99), {}, ""},
+                {1, false, {}, {}, {}, "", "codes.db", 0x03}};
+    if (versionId >= 9) {
+        t.references = {{"ToParent", "parent.db", true, {1, 2}, {1, 2}}};
+        t.dependents = {{"FromChild", "child.db", {2, 1}}};
+    }
     t.indexes = {
         {{2}, "", true, 0, false}, {{2, 3}, "NameAmount", true, 0x01, false}, {{5}, "Down", false, 0x10, true}};
     return t;

@@ -74,11 +74,21 @@ std::uint16_t U16At(const Bytes& bytes, std::size_t at) {
     return at + 1 < bytes.size() ? static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8) : 0;
 }
 
-enum class FileKind { ParadoxHeader, DbaseTable, ProductionIndex, CompoundIndex, DbaseMemo, FoxProMemo, Other };
+enum class FileKind {
+    ParadoxHeader,
+    ParadoxValidity,
+    DbaseTable,
+    ProductionIndex,
+    CompoundIndex,
+    DbaseMemo,
+    FoxProMemo,
+    Other
+};
 
 FileKind KindOf(const std::string& name) {
     const std::string extension = Lower(fs::path(name).extension().string());
     if (extension == ".dbf") return FileKind::DbaseTable;
+    if (extension == ".val") return FileKind::ParadoxValidity;
     if (extension == ".mdx") return FileKind::ProductionIndex;
     if (extension == ".cdx") return FileKind::CompoundIndex;
     if (extension == ".dbt") return FileKind::DbaseMemo;
@@ -97,6 +107,8 @@ std::size_t HeaderLength(FileKind kind, const Bytes& bytes) {
             return U16At(bytes, 8);
         case FileKind::CompoundIndex:
             return 1024;
+        case FileKind::ParadoxValidity:
+            return 0x35;
         default:
             return 512;
     }
@@ -116,8 +128,14 @@ std::vector<std::size_t> Cuts(FileKind kind, const Bytes& bytes) {
 }
 
 // The counts, sizes and pointers of each kind's header (offset, width).
-std::vector<std::pair<std::size_t, std::size_t>> CountFields(FileKind kind) {
+std::vector<std::pair<std::size_t, std::size_t>> CountFields(FileKind kind, const Bytes& bytes) {
     switch (kind) {
+        case FileKind::ParadoxValidity: {
+            // version, check count, footer and integrity block pointers; then the block's count of rules
+            std::vector<std::pair<std::size_t, std::size_t>> fields = {{0x01, 1}, {0x02, 1}, {0x09, 4}, {0x0D, 4}};
+            if (const std::size_t block = U16At(bytes, 0x0D)) fields.push_back({block, 2});
+            return fields;
+        }
         case FileKind::ParadoxHeader:
             return {{0x00, 2}, {0x02, 2}, {0x05, 1}, {0x06, 4}, {0x0A, 2}, {0x0C, 2}, {0x0E, 2}, {0x10, 2}, {0x1E, 2},
                     {0x20, 1}, {0x21, 2}, {0x23, 2}, {0x39, 1}, {0x3D, 1}, {0x4D, 2}, {0x51, 2}, {0x64, 2}};
@@ -146,7 +164,7 @@ std::vector<Bytes> Damaged(const Bytes& original, FileKind kind, std::mt19937& r
     for (std::size_t cut : Cuts(kind, original))
         copies.emplace_back(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(cut));
 
-    for (const auto& [offset, width] : CountFields(kind)) {
+    for (const auto& [offset, width] : CountFields(kind, original)) {
         if (offset + width > original.size()) continue;
         for (std::uint32_t value : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
             Bytes copy = original;
@@ -272,7 +290,8 @@ Family FamilyIn(const testsupport::ScratchDirectory& dir, const std::string& lab
     return family;
 }
 
-// A Paradox table with every companion: primary index, secondary indexes with their trees, checks, blobs.
+// A Paradox table with every companion: primary index, secondary indexes with their trees, checks and
+// referential integrity (to tables that are not there), blobs.
 Family ParadoxFixture() {
     testsupport::PxTable spec;
     spec.fields = {{"Id", 0x16, 4}, {"Name", 0x01, 20}, {"Amount", 0x05, 8}, {"Notes", 0x0C, 10}};
@@ -281,6 +300,8 @@ Family ParadoxFixture() {
     spec.checks = {
         {2, true, testsupport::EncodeNumber(1), testsupport::EncodeNumber(2), testsupport::EncodeNumber(1.5), "#.##"}};
     spec.indexes = {{{2}, "", true, 0, false}, {{2, 3}, "Both", true, 0x01, false}};
+    spec.references = {{"Owner", "OWNER.DB", true, {1, 2}, {1, 2}}};
+    spec.dependents = {{"Items", "ITEMS.DB", {2}}};
     const testsupport::ScratchDirectory dir;
     testsupport::WriteParadoxTable(dir, "FIX", spec);
     return FamilyIn(dir, "Paradox fixture", "FIX.DB");
