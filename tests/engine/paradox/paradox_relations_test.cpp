@@ -116,6 +116,18 @@ TEST(ParadoxRelations, AChildAndItsParentNameEachOthersFields) {
     EXPECT_EQ(WarningTexts(*parent), std::vector<std::string>{});
 }
 
+TEST(ParadoxRelations, AProtectedParentNamesItsFieldsWithoutItsPassword) {
+    ScratchDirectory dir;
+    Family family = ParentAndChild();
+    family.parent.password = "secret";
+    WriteParadoxTable(dir, "parent", family.parent);
+    const auto child = OpenTable(WriteParadoxTable(dir, "child", family.child));
+
+    EXPECT_EQ(child->Description().relations.references,
+              (std::vector<Reference>{{"belongs", {"Region", "Number"}, "parent.DB", {"Region", "Number"}, false}}));
+    EXPECT_EQ(WarningTexts(*child), std::vector<std::string>{});
+}
+
 struct BrokenTieCase {
     std::string label;
     void (*change)(Family&, ScratchDirectory&);
