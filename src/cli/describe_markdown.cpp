@@ -108,6 +108,33 @@ void WriteIndexes(const engine::DescribedTable& table, std::ostream& out) {
         WriteTable({"Sec. Indexes", "Used Field(s)", "Maintained", "Cased"}, alignment, rows, out);
 }
 
+std::string NameList(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + MarkdownText(name);
+    return joined;
+}
+
+// "TABLE (FIELD, FIELD)"; the table alone when its fields are not known.
+std::string TableAndFields(const std::string& table, const std::vector<std::string>& fields) {
+    return MarkdownText(table) + (fields.empty() ? "" : " (" + NameList(fields) + ")");
+}
+
+// The ties to other tables, only for a table that has some: the printed report has no place for them.
+void WriteRelations(const engine::TableRelations& relations, std::ostream& out) {
+    if (relations.references.empty() && relations.dependents.empty() && relations.lookups.empty()) return;
+    out << "\n### Relations\n\n";
+    for (const engine::Reference& reference : relations.references)
+        out << "- Reference \"" << MarkdownText(reference.name) << "\": " << NameList(reference.fields) << " → "
+            << TableAndFields(reference.table, reference.parentFields) << ", on update "
+            << (reference.cascade ? "cascade" : "restrict") << "\n";
+    for (const engine::Dependent& dependent : relations.dependents)
+        out << "- Dependent \"" << MarkdownText(dependent.name)
+            << "\": " << TableAndFields(dependent.table, dependent.fields) << "\n";
+    for (const engine::Lookup& lookup : relations.lookups)
+        out << "- Lookup: " << MarkdownText(lookup.field) << " ← " << TableAndFields(lookup.table, lookup.fields)
+            << "\n";
+}
+
 void WriteSection(const DescribeEntry& entry, std::ostream& out) {
     out << "\n## " << MarkdownText(entry.file) << "\n";
     if (!entry.table) {
@@ -117,6 +144,7 @@ void WriteSection(const DescribeEntry& entry, std::ostream& out) {
     WriteInformation(entry.file, *entry.table, out);
     WriteFields(*entry.table, out);
     WriteIndexes(*entry.table, out);
+    WriteRelations(entry.table->relations, out);
 }
 
 }  // namespace

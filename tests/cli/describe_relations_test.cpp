@@ -1,5 +1,5 @@
 // quarvel-print --describe over tables tied to each other: a child's rule and lookup, its parent's dependents,
-// as golden JSON and text; and the joins folder of the corpus.
+// as golden JSON, text and Markdown; and the joins folder of the corpus.
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ TEST_P(DescribeRelationsGolden, MatchesTheGoldenFile) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, DescribeRelationsGolden,
                          ::testing::Values(std::make_pair(DescribeFormat::Json, "describe_relations_golden.json"),
-                                           std::make_pair(DescribeFormat::Text, "describe_relations_golden.txt")));
+                                           std::make_pair(DescribeFormat::Text, "describe_relations_golden.txt"),
+                                           std::make_pair(DescribeFormat::Markdown, "describe_relations_golden.md")));
 
 TEST(DescribeRelations, TheJoinsTablesListTheirRulesWithTheirFieldsAndParents) {
     const fs::path joins = fs::path(QUARVEL_CORPUS_DIR) / "paradox/leonhad_paradoxdriver/src/test/resources/joins";
