@@ -176,9 +176,8 @@ void ReadValidityFile(TableFiles& files, const Header& table, const TextCodec& t
     auto block = ReadIntegrityBlock(**file);
     if (!block) description.warnings.push_back(DamagedFileWarning(name, block.defect()));
     const IntegrityBlock noRules;
-    description.relations =
-        ResolveRelations(files, {block ? *block : noRules, validity->lookups, description.fieldNames, text, name},
-                         description.warnings);
+    description.relations = ResolveRelations(
+        files, {block ? *block : noRules, validity->lookups, description.fieldNames, text, name}, description.warnings);
 }
 
 }  // namespace
