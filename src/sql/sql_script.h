@@ -19,7 +19,8 @@ struct SourceTable {
 
 // One CREATE TABLE per readable table, named after its file, with its indexes; a table that could not be read
 // is a comment in its place. Every table starts with a comment naming its file and what it has that the
-// script does not carry.
+// script does not carry. The ties between the tables are foreign keys: inside CREATE TABLE for SQLite, added after
+// every table is created for PostgreSQL, so that the script loads whatever the order of the tables.
 void WriteScript(const std::vector<SourceTable>& tables, Dialect dialect, std::ostream& out);
 
 }  // namespace sql

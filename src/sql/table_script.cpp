@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "sql/column_definition.h"
-#include "sql/columns.h"
 #include "sql/index_key.h"
 #include "sql/sql_text.h"
 
@@ -105,38 +104,41 @@ std::vector<std::string> IndexStatements(const engine::DescribedTable& table, co
     return statements;
 }
 
-void WriteHeader(const std::string& file, const std::string& tableName, const engine::DescribedTable& table,
-                 const std::vector<std::string>& notCarried, std::ostream& out) {
-    out << Comment("Table " + tableName + " from " + file + " (" + table.facts.formatVersion + ")") << "\n";
-    for (const std::string& note : notCarried) out << Comment("Not carried: " + note + ".") << "\n";
-    for (const engine::Warning& warning : table.warnings) out << Comment("Warning: " + warning.Text()) << "\n";
+void WriteHeader(const TablePlan& plan, std::ostream& out) {
+    out << Comment("Table " + plan.name + " from " + plan.file + " (" + plan.table->facts.formatVersion + ")") << "\n";
+    for (const std::string& note : plan.notCarried) out << Comment("Not carried: " + note + ".") << "\n";
+    for (const engine::Warning& warning : plan.table->warnings) out << Comment("Warning: " + warning.Text()) << "\n";
 }
 
 }  // namespace
 
-void WriteTable(const std::string& file, const engine::DescribedTable& table, Dialect dialect, UniqueNames& scriptNames,
-                std::ostream& out) {
-    std::vector<std::string> notCarried = TableNotes(table);
+TablePlan PlanTable(const std::string& file, const engine::DescribedTable& table, Dialect dialect,
+                    UniqueNames& scriptNames) {
+    TablePlan plan;
+    plan.file = file;
+    plan.table = &table;
+    plan.notCarried = TableNotes(table);
     const std::string wantedName = TableNameWanted(file);
-    const std::string tableName = scriptNames.Take(wantedName);
-    if (tableName != wantedName)
-        notCarried.push_back("the name " + wantedName +
-                             ", which another table of this script has or which is too long");
-    const std::vector<Column> columns = ColumnsOf(table, notCarried);
-    const std::vector<const Column*> primaryKey = PrimaryKeyColumns(PrimaryIndex(table), columns, notCarried);
-    const std::vector<std::string> elements = TableElements(table, columns, primaryKey, dialect, notCarried);
-    const std::vector<std::string> indexes =
-        IndexStatements(table, tableName, columns, dialect, scriptNames, notCarried);
-
+    plan.name = scriptNames.Take(wantedName);
+    if (plan.name != wantedName)
+        plan.notCarried.push_back("the name " + wantedName +
+                                  ", which another table of this script has or which is too long");
+    plan.columns = ColumnsOf(table, plan.notCarried);
+    plan.primaryKey = PrimaryKeyColumns(PrimaryIndex(table), plan.columns, plan.notCarried);
+    plan.elements = TableElements(table, plan.columns, plan.primaryKey, dialect, plan.notCarried);
+    plan.indexes = IndexStatements(table, plan.name, plan.columns, dialect, scriptNames, plan.notCarried);
     // SQLite knows no table without columns.
-    const bool createsTable = !elements.empty() || dialect == Dialect::PostgreSql;
-    if (!createsTable) notCarried.push_back("the table itself, which has no fields");
-    WriteHeader(file, tableName, table, notCarried, out);
-    if (!createsTable) return;
-    out << "CREATE TABLE " << QuoteIdentifier(tableName) << " (";
-    for (std::size_t i = 0; i < elements.size(); ++i) out << (i ? ",\n  " : "\n  ") << elements[i];
-    out << (elements.empty() ? ");\n" : "\n);\n");
-    for (const std::string& statement : indexes) out << statement << "\n";
+    if (!plan.CreatesTable(dialect)) plan.notCarried.push_back("the table itself, which has no fields");
+    return plan;
+}
+
+void WriteTable(const TablePlan& plan, Dialect dialect, std::ostream& out) {
+    WriteHeader(plan, out);
+    if (!plan.CreatesTable(dialect)) return;
+    out << "CREATE TABLE " << QuoteIdentifier(plan.name) << " (";
+    for (std::size_t i = 0; i < plan.elements.size(); ++i) out << (i ? ",\n  " : "\n  ") << plan.elements[i];
+    out << (plan.elements.empty() ? ");\n" : "\n);\n");
+    for (const std::string& statement : plan.indexes) out << statement << "\n";
 }
 
 }  // namespace sql
