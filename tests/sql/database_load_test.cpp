@@ -1,8 +1,10 @@
 // The SQL of every fixture and corpus table, loaded into SQLite and into a PostgreSQL server of the test's own:
-// it loads, its names are the table's, rows inside every check are taken and rows breaking one are refused.
+// it loads, its names are the table's, rows inside every check are taken and rows breaking one are refused; tables
+// bound to each other by rules and lookups load as one script whose foreign keys hold.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,6 +26,7 @@ namespace {
 using sql::Dialect;
 using sqltest::Refusal;
 using sqltest::TestDatabase;
+using testsupport::PxTable;
 
 struct DescribedFile {
     std::string file;
@@ -67,6 +70,48 @@ std::vector<DescribedFile> CorpusTables() {
 const std::vector<DescribedFile>& Corpus() {
     static const std::vector<DescribedFile> tables = CorpusTables();
     return tables;
+}
+
+// The joins folder of the corpus: children bound to their parents by rules, some changes cascading, some refused.
+std::vector<DescribedFile> JoinsTables() {
+    const std::filesystem::path folder =
+        (std::filesystem::path(QUARVEL_CORPUS_DIR) / "paradox/leonhad_paradoxdriver/src/test/resources/joins")
+            .lexically_normal();
+    std::vector<DescribedFile> joins;
+    for (const DescribedFile& described : Corpus())
+        if (std::filesystem::path(described.file).parent_path().lexically_normal() == folder)
+            joins.push_back(described);
+    return joins;
+}
+
+// Two tables of owners of one name in two folders; in the second, a pet bound to its owner (changes of the key
+// refused) whose species is looked up in a table of kinds.
+struct PetTables {
+    std::string otherOwner, owner, kind, pet;
+};
+
+PetTables WritePetTables(const testsupport::ScratchDirectory& dir) {
+    std::filesystem::create_directories(dir.File("other"));
+    std::filesystem::create_directories(dir.File("pets"));
+    PxTable owner;
+    owner.fields = {{"Town", 0x01, 10}, {"Number", 0x04, 4}};
+    owner.keyFields = 2;
+    PxTable kind;
+    kind.fields = {{"Kind", 0x01, 10}, {"Legs", 0x03, 2}};
+    kind.keyFields = 1;
+    PxTable pet;
+    pet.fields = {{"Id", 0x04, 4}, {"Town", 0x01, 10}, {"Owner", 0x04, 4}, {"Species", 0x01, 10}};
+    pet.keyFields = 1;
+    pet.references = {{"Owned by", "OWNER.DB", false, {2, 3}, {1, 2}}};
+    testsupport::PxCheck lookup;
+    lookup.fieldIndex = 3;
+    lookup.lookupTable = "kind.db";
+    lookup.lookupFlags = 0x02;
+    pet.checks = {lookup};
+    return {testsupport::WriteParadoxTable(dir, "other/OWNER", owner),
+            testsupport::WriteParadoxTable(dir, "pets/OWNER", owner),
+            testsupport::WriteParadoxTable(dir, "pets/KIND", kind),
+            testsupport::WriteParadoxTable(dir, "pets/PET", pet)};
 }
 
 // One server for the whole run: starting one takes a few seconds.
@@ -237,6 +282,78 @@ TEST_P(LoadedScripts, AFileNameThatIsNoUtf8NamesItsTableWithTheBytesWrittenOut) 
     latin1.fields = {{"Name", 0x01, 10}};
     ASSERT_TRUE(Load(DescribeFile(testsupport::WriteParadoxTable(dir, "caf\xE9", latin1))));
     EXPECT_EQ(database->Tables(), std::vector<std::string>{"caf\\xE9"});
+}
+
+TEST_P(LoadedScripts, TheJoinsFolderLoadsInAnyOrderWithItsRulesInForce) {
+    std::vector<DescribedFile> joins = JoinsTables();
+    if (joins.empty()) GTEST_SKIP() << "no joins folder in " << QUARVEL_CORPUS_DIR;
+    for (const char* order : {"by name", "reversed"}) {
+        SCOPED_TRACE(order);
+        if (order == std::string("reversed")) std::reverse(joins.begin(), joins.end());
+        database->StartOver();
+        ASSERT_EQ(database->Run(Script(joins, GetParam())), "");
+        ASSERT_EQ(database->Run(R"(INSERT INTO "primary" ("ID") VALUES (1); INSERT INTO "primary" ("ID") VALUES (2);
+                                   INSERT INTO "two" ("ID1", "ID2") VALUES (1, 2);)"),
+                  "");
+        for (const auto& [statement, refusal] : {
+                 std::pair{R"(INSERT INTO "fk1" ("ID", "FK") VALUES (1, 3))", Refusal::ForeignKey},
+                 std::pair{R"(INSERT INTO "fk4" ("ID", "FK1", "FK") VALUES (1, 2, 1))", Refusal::ForeignKey},
+                 std::pair{R"(INSERT INTO "fk1" ("ID", "FK") VALUES (1, 1))", Refusal::None},
+                 std::pair{R"(INSERT INTO "fk2" ("ID", "FK") VALUES (1, 2))", Refusal::None},
+                 std::pair{R"(INSERT INTO "fk4" ("ID", "FK1", "FK") VALUES (1, 1, 2))", Refusal::None},
+                 std::pair{R"(UPDATE "primary" SET "ID" = 10 WHERE "ID" = 1)", Refusal::None},        // fk1 cascades
+                 std::pair{R"(UPDATE "primary" SET "ID" = 20 WHERE "ID" = 2)", Refusal::ForeignKey},  // fk2 refuses
+                 std::pair{R"(UPDATE "two" SET "ID2" = 5)", Refusal::None},                           // fk4 cascades
+             }) {
+            const std::string message = database->Run(statement);
+            EXPECT_EQ(sqltest::RefusalOf(message), refusal) << statement << ": " << message;
+        }
+        EXPECT_EQ(database->Values(R"(SELECT "FK" FROM "fk1")"), std::vector<std::string>{"10"});
+        EXPECT_EQ(database->Values(R"(SELECT "FK" FROM "fk2")"), std::vector<std::string>{"2"});
+        EXPECT_EQ(database->Values(R"(SELECT "FK" FROM "fk4")"), std::vector<std::string>{"5"});
+    }
+}
+
+TEST_P(LoadedScripts, APetIsBoundToTheOwnerAndKindOfItsOwnFolderUnderTheNamesTheScriptGaveThem) {
+    testsupport::ScratchDirectory dir;
+    const PetTables files = WritePetTables(dir);
+    std::vector<DescribedFile> tables;
+    for (const std::string& file : {files.otherOwner, files.pet, files.kind, files.owner})
+        tables.push_back(DescribeFile(file));
+    database->StartOver();
+    const std::string script = Script(tables, GetParam());
+    ASSERT_EQ(database->Run(script), "") << script;
+    ASSERT_EQ(database->Run(R"(INSERT INTO "OWNER" VALUES ('Oslo', 1); INSERT INTO "OWNER_2" VALUES ('Rome', 2);
+                               INSERT INTO "KIND" VALUES ('cat', 4);)"),
+              "");
+    for (const auto& [statement, refusal] : {
+             // an owner of the other folder only
+             std::pair{R"(INSERT INTO "PET" VALUES (1, 'Oslo', 1, 'cat'))", Refusal::ForeignKey},
+             std::pair{R"(INSERT INTO "PET" VALUES (1, 'Rome', 2, 'dog'))", Refusal::ForeignKey},
+             std::pair{R"(INSERT INTO "PET" VALUES (1, 'Rome', 2, 'cat'))", Refusal::None},
+             std::pair{R"(UPDATE "OWNER_2" SET "Number" = 3)", Refusal::ForeignKey},
+             std::pair{R"(UPDATE "KIND" SET "Kind" = 'lynx')", Refusal::ForeignKey},
+             std::pair{R"(UPDATE "OWNER" SET "Number" = 3)", Refusal::None},
+         }) {
+        const std::string message = database->Run(statement);
+        EXPECT_EQ(sqltest::RefusalOf(message), refusal) << statement << ": " << message;
+    }
+}
+
+TEST_P(LoadedScripts, ARuleWhoseParentIsNotInTheScriptIsACommentThatSaysSo) {
+    testsupport::ScratchDirectory dir;
+    const DescribedFile pet = DescribeFile(WritePetTables(dir).pet);
+    const std::string script = Script({pet}, GetParam());
+    EXPECT_NE(script.find("-- Not carried: the rule 'Owned by' (Town, Owner) to OWNER.DB, which is not part of this "
+                          "script.\n"),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("-- Not carried: the lookup of Species in KIND.DB, which is not part of this script.\n"),
+              std::string::npos)
+        << script;
+    EXPECT_EQ(script.find("FOREIGN KEY"), std::string::npos) << script;
+    ASSERT_TRUE(Load(pet));
+    EXPECT_EQ(database->Run(R"(INSERT INTO "PET" VALUES (1, 'Rome', 2, 'cat'))"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, LoadedScripts, ::testing::Values(Dialect::PostgreSql, Dialect::Sqlite),

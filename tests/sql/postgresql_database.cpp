@@ -54,6 +54,10 @@ std::vector<std::string> PostgreSqlDatabase::Columns(const std::string& table) {
         table.c_str());
 }
 
+std::vector<std::string> PostgreSqlDatabase::Values(const std::string& query) {
+    return FirstColumn(query.c_str());
+}
+
 void PostgreSqlDatabase::StartOver() {
     // Connections of one process share the server; each place gets a name of its own.
     static int places = 0;

@@ -19,6 +19,7 @@ class PostgreSqlDatabase : public TestDatabase {
     std::string Run(const std::string& statements) override;
     std::vector<std::string> Tables() override;
     std::vector<std::string> Columns(const std::string& table) override;
+    std::vector<std::string> Values(const std::string& query) override;
     void StartOver() override;
 
   private:

@@ -108,9 +108,11 @@ Refusal RefusalOf(const std::string& message) {
     for (const auto& [words, refusal] : {std::pair{"violates check constraint", Refusal::Check},
                                          std::pair{"violates not-null constraint", Refusal::NotNull},
                                          std::pair{"violates unique constraint", Refusal::Unique},
+                                         std::pair{"violates foreign key constraint", Refusal::ForeignKey},
                                          std::pair{"CHECK constraint failed", Refusal::Check},
                                          std::pair{"NOT NULL constraint failed", Refusal::NotNull},
-                                         std::pair{"UNIQUE constraint failed", Refusal::Unique}})
+                                         std::pair{"UNIQUE constraint failed", Refusal::Unique},
+                                         std::pair{"FOREIGN KEY constraint failed", Refusal::ForeignKey}})
         if (message.find(words) != std::string::npos) return refusal;
     return Refusal::Other;
 }

@@ -12,7 +12,7 @@
 namespace sqltest {
 
 // What a database said when it refused a row, read from its message.
-enum class Refusal { None, Check, NotNull, Unique, Other };
+enum class Refusal { None, Check, NotNull, Unique, ForeignKey, Other };
 Refusal RefusalOf(const std::string& databaseMessage);
 
 struct SampleRow {

@@ -18,6 +18,9 @@ void SqliteDatabase::StartOver() {
     sqlite3_close(db);
     db = nullptr;
     if (sqlite3_open(":memory:", &db) != SQLITE_OK) throw std::runtime_error("SQLite cannot open a database in memory");
+    // SQLite holds foreign keys only on a connection that asks for it.
+    if (sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error("SQLite cannot hold foreign keys");
 }
 
 std::string SqliteDatabase::Run(const std::string& statements) {
@@ -47,6 +50,10 @@ std::vector<std::string> SqliteDatabase::Tables() {
 
 std::vector<std::string> SqliteDatabase::Columns(const std::string& table) {
     return FirstColumn("SELECT name FROM pragma_table_info(?1) ORDER BY cid", table.c_str());
+}
+
+std::vector<std::string> SqliteDatabase::Values(const std::string& query) {
+    return FirstColumn(query.c_str());
 }
 
 }  // namespace sqltest

@@ -15,6 +15,8 @@ class TestDatabase {
     // The tables of the current place, and a table's columns in their order.
     virtual std::vector<std::string> Tables() = 0;
     virtual std::vector<std::string> Columns(const std::string& table) = 0;
+    // The first column of a query's rows, as text.
+    virtual std::vector<std::string> Values(const std::string& query) = 0;
     // An empty place for the next script: no table of an earlier one is seen.
     virtual void StartOver() = 0;
 };
