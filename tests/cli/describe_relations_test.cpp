@@ -1,5 +1,5 @@
 // quarvel-print --describe over tables tied to each other: a child's rule and lookup, its parent's dependents,
-// as golden JSON, text and Markdown; and the joins folder of the corpus.
+// as golden JSON, text, Markdown and SQL; and the joins folder of the corpus.
 
 #include <gtest/gtest.h>
 
@@ -66,10 +66,13 @@ TEST_P(DescribeRelationsGolden, MatchesTheGoldenFile) {
     EXPECT_EQ(out, ReadFile(std::string(QUARVEL_CLI_GOLDEN_DIR) + "/" + golden));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DescribeRelationsGolden,
-                         ::testing::Values(std::make_pair(DescribeFormat::Json, "describe_relations_golden.json"),
-                                           std::make_pair(DescribeFormat::Text, "describe_relations_golden.txt"),
-                                           std::make_pair(DescribeFormat::Markdown, "describe_relations_golden.md")));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DescribeRelationsGolden,
+    ::testing::Values(std::make_pair(DescribeFormat::Json, "describe_relations_golden.json"),
+                      std::make_pair(DescribeFormat::Text, "describe_relations_golden.txt"),
+                      std::make_pair(DescribeFormat::Markdown, "describe_relations_golden.md"),
+                      std::make_pair(DescribeFormat::SqlPostgreSql, "describe_relations_golden.pg.sql"),
+                      std::make_pair(DescribeFormat::SqlSqlite, "describe_relations_golden.sqlite.sql")));
 
 TEST(DescribeRelations, TheJoinsTablesListTheirRulesWithTheirFieldsAndParents) {
     const fs::path joins = fs::path(QUARVEL_CORPUS_DIR) / "paradox/leonhad_paradoxdriver/src/test/resources/joins";
