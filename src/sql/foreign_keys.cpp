@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/ascii_case.h"
 #include "sql/sql_text.h"
 
 namespace sql {
@@ -11,17 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return text;
-}
-
 // The plan of the table a rule names by its file name in the child's folder; the names of DOS files ignore case.
 const TablePlan* FindTable(const std::string& fileName, const TablePlan& child, const std::vector<TablePlan>& plans) {
     const fs::path folder = fs::path(child.file).parent_path().lexically_normal();
     for (const TablePlan& plan : plans) {
         const fs::path file(plan.file);
-        if (file.parent_path().lexically_normal() == folder && Lower(file.filename().string()) == Lower(fileName))
+        if (file.parent_path().lexically_normal() == folder && engine::EqualNoCase(file.filename().string(), fileName))
             return &plan;
     }
     return nullptr;
@@ -76,8 +72,7 @@ class ForeignKeyWriter {
         if (!parent) return NotCarried(tie, "which is not part of this script");
         if (!parent->CreatesTable(dialect)) return NotCarried(tie, "which has no table here");
         const std::vector<const Column*> fields = ColumnsNamed(child.columns, tie.fields);
-        if (fields.size() != tie.fields.size() || fields.empty())
-            return NotCarried(tie, "whose fields are not all fields of this table");
+        if (fields.empty()) return NotCarried(tie, "whose fields are not all fields of this table");
         const std::vector<const Column*> parentFields = ColumnsNamed(parent->columns, tie.parentFields);
         if (parentFields.size() != fields.size() || !IsPrimaryKey(parentFields, parent->primaryKey))
             return NotCarried(tie, "whose table has no primary key on " + JoinedFields(tie.parentFields) + " alone");
