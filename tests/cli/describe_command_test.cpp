@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cli/command_line.h"
 #include "cli/describe_command.h"
 #include "dbase_fixture_writer.h"
 #include "describe_fixture.h"
+#include "file_bytes.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -18,13 +18,6 @@ namespace {
 using cli::DescribeFormat;
 using cli::DescribeOptions;
 using testsupport::ScratchDirectory;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -55,7 +48,8 @@ TEST_P(DescribeGolden, MatchesTheGoldenFile) {
     const DescribeRun run = Describe({format, "", {table}});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReplaceAll(run.out, dir.Path(), "<dir>"), ReadFile(std::string(QUARVEL_CLI_GOLDEN_DIR) + "/" + golden));
+    EXPECT_EQ(ReplaceAll(run.out, dir.Path(), "<dir>"),
+              testsupport::ReadFileText(std::string(QUARVEL_CLI_GOLDEN_DIR) + "/" + golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DescribeGolden,

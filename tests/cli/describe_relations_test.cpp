@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cli/describe_command.h"
+#include "file_bytes.h"
 #include "paradox_writer.h"
 #include "scratch_directory.h"
 
@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 using cli::DescribeFormat;
 using testsupport::PxTable;
 using testsupport::ScratchDirectory;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 std::string Describe(DescribeFormat format, const std::vector<std::string>& tables) {
     std::ostringstream out, err;
@@ -63,7 +56,7 @@ TEST_P(DescribeRelationsGolden, MatchesTheGoldenFile) {
     std::string out = Describe(format, WriteOwnersAndPets(dir));
     for (auto at = out.find(dir.Path()); at != std::string::npos; at = out.find(dir.Path(), at))
         out.replace(at, dir.Path().size(), "<dir>");
-    EXPECT_EQ(out, ReadFile(std::string(QUARVEL_CLI_GOLDEN_DIR) + "/" + golden));
+    EXPECT_EQ(out, testsupport::ReadFileText(std::string(QUARVEL_CLI_GOLDEN_DIR) + "/" + golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(

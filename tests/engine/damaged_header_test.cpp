@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "byte_put.h"
+#include "damaged_bytes.h"
 #include "dbase_fixture_writer.h"
 #include "engine/errors.h"
 #include "engine/paradox/header.h"
@@ -23,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::Changed;
+using testsupport::Cut;
 
 constexpr std::size_t kBlockSizeOffset = 0x05;
 constexpr std::size_t kVersionOffset = 0x39;
@@ -37,16 +40,6 @@ std::string OpenError(const std::string& name, const Bytes& bytes) {
     } catch (const engine::EDatabaseError& error) {
         return error.what();
     }
-}
-
-Bytes Changed(Bytes bytes, std::size_t at, std::uint8_t value) {
-    bytes[at] = value;
-    return bytes;
-}
-
-Bytes Cut(Bytes bytes, std::size_t size) {
-    bytes.resize(size);
-    return bytes;
 }
 
 Bytes ParadoxTable() {

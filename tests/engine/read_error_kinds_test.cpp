@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "damaged_bytes.h"
 #include "dbase_fixture_writer.h"
 #include "engine/byte_source.h"
 #include "engine/dbase/dbase_table.h"
@@ -26,6 +27,8 @@ namespace {
 using engine::ReadError;
 using Kind = engine::ReadError::Kind;
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::Changed;
+using testsupport::Cut;
 namespace paradox = engine::paradox;
 namespace dbase = engine::dbase;
 
@@ -44,16 +47,6 @@ ReadError ErrorOf(const engine::Parsed<T>& result) {
 
 ReadError ErrorOf(const std::optional<ReadError>& error) {
     return error.value_or(ReadError{Kind::Malformed, "(read without error)"});
-}
-
-Bytes Changed(Bytes bytes, std::size_t at, std::uint8_t value) {
-    bytes[at] = value;
-    return bytes;
-}
-
-Bytes Cut(Bytes bytes, std::size_t size) {
-    bytes.resize(size);
-    return bytes;
 }
 
 paradox::Header HeaderOf(const Bytes& bytes) {
