@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
-#include <fstream>
 
 #include "app/about_box.h"
 #include "app/directory_list_box.h"
@@ -244,13 +243,7 @@ TEST_F(PrintToPdfTest, ATableNamedInLatin1IsListedEscapedAndPrinted) {
     {
         testsupport::DbfLayout table;
         table.fields = {{"NAME", 'C', 20}};
-        const std::vector<std::uint8_t> bytes = testsupport::BuildDbf(table);
-        std::ofstream out(folder +
-                              "/K\xFC"
-                              "che.dbf",
-                          std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out);
+        testsupport::WriteFileBytes(folder + "/K\xFC" + "che.dbf", testsupport::BuildDbf(table));
     }
     ASSERT_EQ(::mkfifo((folder + "/PIPE.DBF").c_str(), 0600), 0);
     WriteSettings(QStringLiteral("[System]\nLastDirectory=%1\n").arg(others));

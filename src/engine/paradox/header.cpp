@@ -86,14 +86,6 @@ bool IsSecondaryIndex(std::uint8_t fileType) {
            fileType == kCompositeIndexMaintained;
 }
 
-std::string VersionText(std::uint8_t versionId) {
-    if (versionId == 3) return "3.0";
-    if (versionId == 4) return "3.5";
-    if (versionId <= 9) return "4.x";
-    if (versionId <= 11) return "5.x";
-    return "7.x";
-}
-
 bool LooksLikeHeader(std::span<const std::uint8_t> head) {
     if (head.size() < kFixedHeaderSize) return false;
     const std::uint8_t fileType = head[0x04];

@@ -59,8 +59,6 @@ struct Header {
 
 bool IsTable(std::uint8_t fileType);
 bool IsSecondaryIndex(std::uint8_t fileType);
-// A file version as users know it: "3.0", "3.5", "4.x", "5.x", "7.x".
-std::string VersionText(std::uint8_t versionId);
 
 // Cheap look at the fixed part: a known file type, version and block size. Needs kFixedHeaderSize bytes.
 bool LooksLikeHeader(std::span<const std::uint8_t> head);
